@@ -1,0 +1,28 @@
+#pragma once
+// JSON as the engine reads and writes it: objects keep their key order (records are written in
+// declaration order), comments are allowed in files written by authors.
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/platform/result.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// Parses text; on failure the error reads "<source>:<line>:<column>: <reason>".
+Result<Json> parseJson(const std::string& text, const std::string& source);
+
+// Reads a whole file; the error names the file and the reason.
+Result<std::string> readTextFile(const std::string& path);
+
+// Reads and parses a JSON file.
+Result<Json> loadJsonFile(const std::string& path);
+
+// Writes the file through a temporary in the same folder, flushed and renamed over the old one,
+// so a crash leaves either the old or the new content. Keeps the old file as `path + ".bak"`
+// when keepBackup is set.
+Status writeFileAtomic(const std::string& path, const std::string& content, bool keepBackup = false);
+
+}  // namespace engine

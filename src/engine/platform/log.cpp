@@ -1,0 +1,116 @@
+#include "engine/platform/log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+namespace engine {
+
+const char* logLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  LogLevel minimum = LogLevel::Info;
+  LogLevel stderrLevel = LogLevel::Debug;
+  std::ofstream file;
+  std::map<int, log::Sink> sinks;
+  int nextSink = 1;
+
+  LogState() {
+    if (const char* env = std::getenv("OT_LOG_LEVEL")) {
+      std::string v = env;
+      if (v == "debug") minimum = LogLevel::Debug;
+      if (v == "warning") minimum = LogLevel::Warning;
+      if (v == "error") minimum = LogLevel::Error;
+    }
+  }
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+}  // namespace
+
+namespace log {
+
+void write(LogLevel level, std::string_view message) {
+  auto& s = state();
+  std::map<int, Sink> sinks;
+  {
+    std::lock_guard lock(s.mutex);
+    if (level < s.minimum && s.sinks.empty()) return;
+    if (level >= s.minimum) {
+      if (level >= s.stderrLevel) {
+        std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()), message.data());
+      }
+      if (s.file.is_open()) {
+        s.file << '[' << logLevelName(level) << "] " << message << '\n';
+        s.file.flush();
+      }
+    }
+    sinks = s.sinks;
+  }
+  // Sinks see every line, whatever the minimum, and are called without the lock so they may log.
+  std::string text(message);
+  for (auto& [id, sink] : sinks) sink(level, text);
+}
+
+void setMinimumLevel(LogLevel level) {
+  std::lock_guard lock(state().mutex);
+  state().minimum = level;
+}
+
+void setStderrLevel(LogLevel level) {
+  std::lock_guard lock(state().mutex);
+  state().stderrLevel = level;
+}
+
+bool openFile(const std::string& path) {
+  std::lock_guard lock(state().mutex);
+  auto& s = state();
+  if (s.file.is_open()) s.file.close();
+  if (path.empty()) return true;
+  s.file.open(path, std::ios::app);
+  return s.file.is_open();
+}
+
+int addSink(Sink sink) {
+  std::lock_guard lock(state().mutex);
+  int id = state().nextSink++;
+  state().sinks.emplace(id, std::move(sink));
+  return id;
+}
+
+void removeSink(int id) {
+  std::lock_guard lock(state().mutex);
+  state().sinks.erase(id);
+}
+
+}  // namespace log
+
+LogCapture::LogCapture() {
+  id_ = log::addSink([this](LogLevel, const std::string& line) { lines_.push_back(line); });
+}
+
+LogCapture::~LogCapture() { log::removeSink(id_); }
+
+bool LogCapture::contains(std::string_view text) const {
+  for (auto& l : lines_)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/platform/platform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "engine/platform/log.h"
+
+extern char** environ;
+
+namespace engine::platform {
+
+namespace {
+
+struct State {
+  std::string appId = "com.pelorin.escape";
+  std::string product = "Escape";
+  std::string dataFolder;
+  std::string language;
+  std::function<bool(const std::string&)> launcher;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+std::mutex& randomMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::mt19937& rng() {
+  static std::mt19937 r{std::random_device{}()};
+  return r;
+}
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+bool launchWithXdgOpen(const std::string& url) {
+  // posix_spawnp with an argument vector: the URL is never seen by a shell.
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  if (rc != 0) return false;
+  // Reap it in the background so that no zombie stays; the handler itself keeps running.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+}  // namespace
+
+void setApplicationIdentity(const std::string& appId, const std::string& productName) {
+  if (!appId.empty()) state().appId = appId;
+  if (!productName.empty()) state().product = productName;
+}
+
+const std::string& applicationIdentifier() { return state().appId; }
+const std::string& productName() { return state().product; }
+
+void setDataFolder(const std::string& path) { state().dataFolder = path; }
+
+std::string dataFolder() {
+  namespace fs = std::filesystem;
+  std::string folder = state().dataFolder;
+  if (folder.empty()) {
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+      base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+      base = std::string(home) + "/.local/share";
+    } else {
+      base = fs::temp_directory_path().string();
+    }
+    folder = base + "/" + state().appId;
+  }
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return folder;
+}
+
+void setLanguageOverride(const std::string& code) { state().language = lower(code); }
+
+std::string languageFromLocale(const std::string& locale) {
+  std::string l = locale;
+  if (auto dot = l.find_first_of(".@"); dot != std::string::npos) l = l.substr(0, dot);
+  if (l.empty() || l == "C" || l == "POSIX") return "en";
+  std::replace(l.begin(), l.end(), '_', '-');
+  return lower(l);
+}
+
+std::string systemLanguage() {
+  if (!state().language.empty()) return state().language;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* v = std::getenv(var); v && *v) return languageFromLocale(v);
+  }
+  return "en";
+}
+
+int randomInt(int min, int max) {
+  if (max <= min) return min;
+  std::lock_guard lock(randomMutex());
+  return std::uniform_int_distribution<int>(min, max - 1)(rng());
+}
+
+void seedRandom(unsigned seed) {
+  std::lock_guard lock(randomMutex());
+  rng().seed(seed);
+}
+
+bool isOpenableUrl(const std::string& url) {
+  auto colon = url.find(':');
+  if (colon == std::string::npos) return false;
+  std::string scheme = lower(url.substr(0, colon));
+  // Control characters have no place in a URL handed to another program.
+  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return false;
+  if (scheme == "mailto") return url.size() > colon + 1;
+  if (scheme != "http" && scheme != "https") return false;
+  return url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
+}
+
+bool openUrl(const std::string& url) {
+  if (!isOpenableUrl(url)) {
+    log::warning("openUrl: refused \"" + url + "\": only http, https and mailto are opened");
+    return false;
+  }
+  bool ok = state().launcher ? state().launcher(url) : launchWithXdgOpen(url);
+  if (!ok) log::warning("openUrl: could not start a handler for \"" + url + "\"");
+  return ok;
+}
+
+void setUrlLauncher(std::function<bool(const std::string&)> launcher) { state().launcher = std::move(launcher); }
+
+}  // namespace engine::platform

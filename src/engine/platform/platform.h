@@ -1,0 +1,39 @@
+#pragma once
+// Services of the machine the game runs on: the persistent data folder, the application's
+// identity, the system language, random integers and opening URLs. Main thread, except random
+// integers, which are safe from any thread.
+#include <functional>
+#include <string>
+
+namespace engine::platform {
+
+// The application identifier and product name from the project settings.
+void setApplicationIdentity(const std::string& appId, const std::string& productName);
+const std::string& applicationIdentifier();
+const std::string& productName();
+
+// The persistent data folder: the one set by setDataFolder (the --data-dir option), otherwise
+// $XDG_DATA_HOME/<app id> (~/.local/share/<app id>). Created when first asked for.
+void setDataFolder(const std::string& path);
+std::string dataFolder();
+
+// The system language as a lower-case code with region, for example "en", "zh-cn", "zh-tw",
+// "ja", "ko". Read from the locale (LC_ALL, LC_MESSAGES, LANG) unless overridden.
+void setLanguageOverride(const std::string& code);
+std::string systemLanguage();
+// Turns a locale string such as "zh_CN.UTF-8" into "zh-cn"; "C" and "POSIX" become "en".
+std::string languageFromLocale(const std::string& locale);
+
+// Uniform integer in [min, max) (max exclusive, as the game code expects); min when max <= min.
+int randomInt(int min, int max);
+void seedRandom(unsigned seed);
+
+// Opens http, https and mailto URLs with the desktop's handler, started without a shell.
+// Returns false (and logs why) for any other scheme or when nothing could be started.
+bool openUrl(const std::string& url);
+// Tests replace the launcher to see what would be opened; an empty function restores xdg-open.
+void setUrlLauncher(std::function<bool(const std::string&)> launcher);
+// True when the URL is one openUrl accepts.
+bool isOpenableUrl(const std::string& url);
+
+}  // namespace engine::platform
