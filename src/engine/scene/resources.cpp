@@ -1,0 +1,109 @@
+#include "engine/scene/resources.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/platform/json.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ResourceState {
+  std::string root = "assets/Resources";
+  std::map<std::type_index, Resources::Loader> loaders;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+};
+
+ResourceState& state() {
+  static ResourceState s;
+  return s;
+}
+
+// True when `file`, with links resolved, lies inside `rootDir`.
+bool insideRoot(const fs::path& file, const fs::path& rootDir) {
+  std::error_code ec;
+  fs::path real = fs::weakly_canonical(file, ec);
+  if (ec) return false;
+  fs::path realRoot = fs::weakly_canonical(rootDir, ec);
+  if (ec) return false;
+  auto [rootEnd, fileIt] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+  return rootEnd == realRoot.end();
+}
+
+}  // namespace
+
+void Resources::setRoot(const std::string& dir) {
+  state().root = dir;
+  state().cache.clear();
+}
+
+const std::string& Resources::root() { return state().root; }
+
+bool Resources::isSafeRelativePath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+  if (path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return false;
+  fs::path p(path);
+  for (const auto& part : p) {
+    if (part == ".." || part.string().empty()) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Resources::resolve(const std::string& path, std::initializer_list<const char*> extensions) {
+  if (!isSafeRelativePath(path)) {
+    log::warning("Resources: refused path \"" + path + "\": resource paths are relative and stay inside the resource folder");
+    return std::nullopt;
+  }
+  fs::path base = fs::path(root()) / path;
+  std::error_code ec;
+  for (const char* ext : extensions) {
+    fs::path candidate = base;
+    candidate += ext;
+    if (!fs::is_regular_file(candidate, ec)) continue;
+    if (!insideRoot(candidate, root())) {
+      log::warning("Resources: refused path \"" + path + "\": it leads outside the resource folder");
+      return std::nullopt;
+    }
+    return candidate.string();
+  }
+  return std::nullopt;
+}
+
+bool Resources::exists(const std::string& path, std::initializer_list<const char*> extensions) {
+  return resolve(path, extensions).has_value();
+}
+
+std::optional<std::string> Resources::loadText(const std::string& path) {
+  auto file = resolve(path, {".json", ".txt", ".bytes", ""});
+  if (!file) return std::nullopt;
+  auto text = readTextFile(*file);
+  if (!text) {
+    log::warning("Resources: " + text.error());
+    return std::nullopt;
+  }
+  return std::move(text).value();
+}
+
+void Resources::registerTyped(std::type_index type, Loader loader) { state().loaders[type] = std::move(loader); }
+
+std::shared_ptr<void> Resources::loadTyped(std::type_index type, const std::string& path) {
+  auto& s = state();
+  auto key = std::make_pair(type, path);
+  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+  auto loader = s.loaders.find(type);
+  if (loader == s.loaders.end()) {
+    log::error("Resources: no loader for the type asked for \"" + path + "\"");
+    return nullptr;
+  }
+  auto value = loader->second(path);
+  if (value) s.cache.emplace(key, value);
+  return value;
+}
+
+void Resources::clearCache() { state().cache.clear(); }
+
+}  // namespace engine
