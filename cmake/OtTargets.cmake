@@ -28,9 +28,12 @@ endfunction()
 # of the project's libraries, not just the ones they reference.
 function(ot_link_everything target)
   get_property(libs GLOBAL PROPERTY OT_ALL_LIBRARIES)
+  set(files "")
   foreach(lib IN LISTS libs)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    list(APPEND files "$<TARGET_FILE:${lib}>")
   endforeach()
+  target_link_libraries(${target} PRIVATE ${libs})
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
 endfunction()
 
 # ot_test(NAME SOURCES ... [LABELS ...]): a GoogleTest executable registered with CTest.

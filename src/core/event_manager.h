@@ -1,0 +1,79 @@
+#pragma once
+// The event bus: listeners register a handler for a string tag on behalf of an owner (the
+// target); a post calls every live handler of the tag at once, newest registration first.
+// Removal is deferred to Update() at the end of the frame, so handlers may remove themselves or
+// others during a dispatch. Main thread only; no locks.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The boxed values of a post. Handlers receive the very array the poster passed.
+using OTEventArgs = std::vector<std::any>;
+
+// (tag, args): the tag is the listener's own copy, valid during the call.
+using OTEventHandler = std::function<void(const std::string& tag, OTEventArgs& args)>;
+
+// One registered listener; it sits in the lists of its tag and of its target until purged.
+class OTEventEntry {
+ public:
+  std::string tag;
+  const void* target = nullptr;
+  OTEventHandler func;
+  bool isDirty = false;
+
+  void Init(std::string Tag, const void* Target, OTEventHandler Handler);
+  void Destory();
+  void Execute(OTEventArgs& args) { func(tag, args); }
+};
+
+class OTEventManager {
+ public:
+  OTEventManager() = default;
+  OTEventManager(const OTEventManager&) = delete;
+  OTEventManager& operator=(const OTEventManager&) = delete;
+
+  // The bus of the run, created on first use (the director creates it at boot).
+  static OTEventManager& SP();
+
+  // Registers handler for (target, tag). An existing entry is never replaced: a marked one is
+  // revived with its first handler, a live one is left as it is.
+  void AddEvent(std::string_view tag, OTEventHandler handler, const void* target);
+  // Marks the entry of (target, tag) for removal at the next Update().
+  void RemoveEvent(std::string_view tag, const void* target);
+  // Marks every entry of the target for removal at the next Update().
+  void RemoveAllEvent(const void* target);
+  // Calls the handlers of the tag now, from the newest position down; entries added during the
+  // dispatch are not called by it, entries marked before they are reached are skipped.
+  void ExecuteEvent(std::string_view tag, OTEventArgs& args);
+  void ExecuteEvent(std::string_view tag, OTEventArgs&& args) { ExecuteEvent(tag, args); }
+  void ExecuteEvent(std::string_view tag);
+  // Purges the marked entries (end of frame).
+  void Update();
+
+  // Inspection for tools and tests.
+  bool HasTarget(const void* target) const { return m_targetMaps.count(target) != 0; }
+  std::size_t ListenerCount(std::string_view tag) const;
+
+ private:
+  // A target's list owns its entries; a tag's list points at them. Entries live until the purge.
+  using TargetList = std::vector<std::unique_ptr<OTEventEntry>>;
+  using TagList = std::vector<OTEventEntry*>;
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  static OTEventEntry* findEntry(const TargetList& list, std::string_view tag);
+  void markForRemoval(OTEventEntry* entry);
+
+  std::unordered_map<const void*, TargetList> m_targetMaps;
+  // Tag lists are never erased, so a dispatch may keep a reference to one while handlers
+  // register new tags.
+  std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> m_tagMaps;
+  std::vector<OTEventEntry*> m_removeList;
+  bool m_isRemoveDirty = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Singleton bases: a class T derives from one of them (with itself as the parameter) to get one
+// shared instance behind a static accessor. Instances are never destroyed or replaced.
+#include <atomic>
+#include <mutex>
+
+// Created on first use of SP(); the creation runs in a one-time static initialisation, so it
+// happens exactly once even when the first reads race. T's constructor may stay protected when
+// T befriends OTSingleton<T>.
+template <class T>
+class OTSingleton {
+ public:
+  static T& SP() {
+    // A function-local static is C++'s one-time initialisation: created on the first call,
+    // thread-safe, never destroyed (the instance outlives every other static).
+    static T* const _instance = new T();
+    return *_instance;
+  }
+
+  OTSingleton(const OTSingleton&) = delete;
+  OTSingleton& operator=(const OTSingleton&) = delete;
+
+ protected:
+  OTSingleton() = default;
+  ~OTSingleton() = default;
+};
+
+// Created on first use of Instance() under a lock (double-checked). A constructor that throws
+// leaves no instance: the next Instance() tries again.
+template <class T>
+class Singleton {
+ public:
+  static T& Instance() {
+    T* existing = _instance.load(std::memory_order_acquire);
+    if (existing) return *existing;
+    std::lock_guard<std::mutex> lock(mutex);
+    existing = _instance.load(std::memory_order_relaxed);
+    if (!existing) {
+      existing = new T();
+      _instance.store(existing, std::memory_order_release);
+    }
+    return *existing;
+  }
+
+  Singleton(const Singleton&) = delete;
+  Singleton& operator=(const Singleton&) = delete;
+
+ protected:
+  Singleton() = default;
+  ~Singleton() = default;
+  static inline std::mutex mutex;
+
+ private:
+  static inline std::atomic<T*> _instance{nullptr};
+};

@@ -1,0 +1,204 @@
+#include "engine/runtime/script.h"
+
+#include <cctype>
+#include <sstream>
+
+#include "engine/object/world.h"
+#include "engine/platform/json.h"
+#include "engine/platform/log.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, ScriptRunner::Command>& commands() {
+  static std::map<std::string, ScriptRunner::Command> c;
+  return c;
+}
+
+std::string trim(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  return s.substr(b, e - b);
+}
+
+// Splits on blanks; "double quotes" keep blanks; a '#' outside quotes starts a comment.
+std::vector<std::string> splitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string cur;
+  bool quoted = false, any = false;
+  for (char ch : line) {
+    if (quoted) {
+      if (ch == '"') quoted = false;
+      else cur += ch;
+      continue;
+    }
+    if (ch == '#') break;
+    if (ch == '"') {
+      quoted = true;
+      any = true;
+    } else if (std::isspace(static_cast<unsigned char>(ch))) {
+      if (any) words.push_back(cur);
+      cur.clear();
+      any = false;
+    } else {
+      cur += ch;
+      any = true;
+    }
+  }
+  if (any) words.push_back(cur);
+  return words;
+}
+
+bool isNumber(const std::string& s) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+std::string where(const std::string& file, const ScriptLine& l) {
+  return file + ":" + std::to_string(l.number) + ": " + l.text;
+}
+
+// Built-in commands: those that need nothing but the runtime.
+ScriptRunner::Outcome waitCommand(const ScriptLine& l) {
+  double until = Time::time() + std::strtod(l.words[1].c_str(), nullptr);
+  return {Status::success(), [until] { return Time::time() >= until - 1e-9; }};
+}
+
+ScriptRunner::Outcome framesCommand(const ScriptLine& l) {
+  long target = Time::frameCount() + std::strtol(l.words[1].c_str(), nullptr, 10);
+  return {Status::success(), [target] { return Time::frameCount() >= target; }};
+}
+
+ScriptRunner::Outcome logCommand(const ScriptLine& l) {
+  std::string text;
+  for (std::size_t i = 1; i < l.words.size(); ++i) text += (i > 1 ? " " : "") + l.words[i];
+  log::info("script: " + text);
+  return {};
+}
+
+ScriptRunner::Outcome expectCommand(const ScriptLine& l) {
+  const std::string& what = l.words[1];
+  auto key = "expect " + what;
+  if (what != "scene") {
+    auto it = commands().find(key);
+    if (it == commands().end()) return {Error{"\"" + key + "\" is not available in this program"}, {}};
+    return it->second(l);
+  }
+  std::string active = SceneManager::activeScene().name;
+  if (SceneManager::hasPendingLoad() || active != l.words[2])
+    return {Error{"expected scene " + l.words[2] + ", the active scene is " + active}, {}};
+  return {};
+}
+
+[[maybe_unused]] const bool builtinsRegistered = [] {
+  commands()["wait"] = waitCommand;
+  commands()["frames"] = framesCommand;
+  commands()["log"] = logCommand;
+  commands()["expect"] = expectCommand;
+  return true;
+}();
+
+}  // namespace
+
+const std::map<std::string, std::vector<int>>& scriptCommandArities() {
+  // Argument counts after the command word; -1 means "one or more".
+  static const std::map<std::string, std::vector<int>> a = {
+      {"wait", {1}},       {"frames", {1}}, {"log", {-1}},     {"tap", {1, 2}},
+      {"drag", {2, 3}},    {"key", {1}},    {"expect", {2, 3}}, {"screenshot", {1}},
+  };
+  return a;
+}
+
+Result<Script> parseScript(const std::string& text, const std::string& file) {
+  Script script;
+  script.file = file;
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  auto bad = [&](const ScriptLine& l, const std::string& why) { return Error{where(file, l) + ": " + why}; };
+  while (std::getline(in, raw)) {
+    ++number;
+    ScriptLine line{number, trim(raw), splitWords(raw)};
+    if (line.words.empty()) continue;
+    const std::string& cmd = line.words[0];
+    if (cmd == "option") {
+      if (!script.commands.empty()) return bad(line, "option lines must come before the first command");
+      if (line.words.size() < 2) return bad(line, "option needs a command-line option");
+      script.options.insert(script.options.end(), line.words.begin() + 1, line.words.end());
+      continue;
+    }
+    auto arity = scriptCommandArities().find(cmd);
+    if (arity == scriptCommandArities().end()) return bad(line, "unknown command \"" + cmd + "\"");
+    int n = static_cast<int>(line.words.size()) - 1;
+    bool fits = false;
+    for (int a : arity->second) fits = fits || a == n || (a == -1 && n >= 1);
+    if (!fits) return bad(line, "wrong number of arguments for \"" + cmd + "\"");
+    if ((cmd == "wait" || cmd == "frames") && !isNumber(line.words[1])) return bad(line, "expected a number");
+    if (cmd == "tap" && n == 2 && !(isNumber(line.words[1]) && isNumber(line.words[2])))
+      return bad(line, "tap takes X Y or @Path");
+    if (cmd == "tap" && n == 1 && line.words[1].rfind('@', 0) != 0) return bad(line, "tap takes X Y or @Path");
+    if (cmd == "drag" && (line.words[1][0] != '@' || line.words[2][0] != '@' || (n == 3 && !isNumber(line.words[3]))))
+      return bad(line, "drag takes @From @To [SECONDS]");
+    if (cmd == "key" && line.words[1] != "back") return bad(line, "the only key is \"back\"");
+    if (cmd == "expect") {
+      const std::string& what = line.words[1];
+      if (what == "scene" && n == 2) {
+      } else if (what == "object" && n == 3 && line.words[2][0] == '@' &&
+                 (line.words[3] == "active" || line.words[3] == "inactive")) {
+      } else if (what == "progress" && n == 3 &&
+                 (line.words[3] == "locked" || line.words[3] == "unlocked" || line.words[3] == "won")) {
+      } else {
+        return bad(line, "expect takes: scene NAME | object @Path active|inactive | progress LEVEL locked|unlocked|won");
+      }
+    }
+    script.commands.push_back(std::move(line));
+  }
+  return script;
+}
+
+Result<Script> loadScript(const std::string& path) {
+  auto text = readTextFile(path);
+  if (!text) return Error{text.error()};
+  return parseScript(text.value(), path);
+}
+
+void ScriptRunner::registerCommand(const std::string& name, Command command) { commands()[name] = std::move(command); }
+
+bool ScriptRunner::hasCommand(const std::string& name) { return commands().count(name) > 0; }
+
+ScriptRunner::ScriptRunner(Script script) : script_(std::move(script)) {}
+
+bool ScriptRunner::step() {
+  if (failed()) return false;
+  if (pending_) {
+    if (!pending_()) return true;
+    pending_ = nullptr;
+  }
+  while (next_ < script_.commands.size()) {
+    const ScriptLine& line = script_.commands[next_++];
+    auto it = commands().find(line.words[0]);
+    if (it == commands().end()) {
+      failure_ = where(script_.file, line) + ": \"" + line.words[0] + "\" is not available in this program";
+      return false;
+    }
+    Outcome out = it->second(line);
+    if (!out.status) {
+      failure_ = where(script_.file, line) + ": " + out.status.error();
+      return false;
+    }
+    if (out.continuation) {
+      if (out.continuation()) continue;  // already done (e.g. "wait 0")
+      pending_ = std::move(out.continuation);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Headless scripts: one command a line, '#' starts a comment.
+//   option --level s1          (only before the first command: acts as a command-line option)
+//   wait SECONDS | frames N | log TEXT | expect scene NAME
+//   tap X Y | tap @Path | drag @A @B [SECONDS] | key back | screenshot FILE.png
+//   expect object @Path active|inactive | expect progress LEVEL locked|unlocked|won
+// The runner parses the whole format; each layer registers the commands it implements. A
+// command may span frames (it returns a continuation polled once per frame). A failed command
+// ends the run and names the script line.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform/result.h"
+
+namespace engine {
+
+struct ScriptLine {
+  int number = 0;                   // 1-based line in the file
+  std::string text;                 // the line as written (trimmed)
+  std::vector<std::string> words;   // command and arguments, quotes removed
+};
+
+struct Script {
+  std::string file;
+  std::vector<std::string> options;  // from "option" lines, split into words
+  std::vector<ScriptLine> commands;
+};
+
+// Parses a script; errors name the file and line (unknown commands, bad arguments).
+Result<Script> parseScript(const std::string& text, const std::string& file);
+Result<Script> loadScript(const std::string& path);
+
+class ScriptRunner {
+ public:
+  // Polled once per frame until it returns true.
+  using Continuation = std::function<bool()>;
+  struct Outcome {
+    Status status;
+    Continuation continuation;  // empty: the command is done
+  };
+  using Command = std::function<Outcome(const ScriptLine& line)>;
+
+  // Commands every runner knows; layers add theirs at start-up (tap, drag, screenshot, ...).
+  static void registerCommand(const std::string& name, Command command);
+  static bool hasCommand(const std::string& name);
+
+  explicit ScriptRunner(Script script);
+
+  // Runs commands until one needs frames to pass; call once per frame before the frame runs.
+  // Returns false once the script is finished or failed.
+  bool step();
+  bool finished() const { return next_ >= script_.commands.size() && !pending_; }
+  bool failed() const { return !failure_.empty(); }
+  // "file:line: command: reason".
+  const std::string& failure() const { return failure_; }
+
+ private:
+  Script script_;
+  std::size_t next_ = 0;
+  Continuation pending_;
+  std::string failure_;
+};
+
+// The words a command understands, for parse-time checks: name -> allowed argument counts.
+const std::map<std::string, std::vector<int>>& scriptCommandArities();
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Loads scenes by name from the scene folder (assets/Scenes/<Name>.json) in single mode: the load
+// asked for during a frame happens at the start of the next one. Old non-persistent objects are
+// destroyed, the new objects are created (awake, onEnable), the active-scene-changed
+// notification fires (previous, new; in subscription order), and start() follows before the
+// first update. A scene file that cannot be read or built is reported and the current scene
+// stays. Main thread.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/result.h"
+
+namespace engine {
+
+// What the notification tells about a scene (the previous one no longer exists).
+struct SceneInfo {
+  std::string name;
+  int handle = 0;
+  bool operator==(const SceneInfo&) const = default;
+};
+
+class SceneManager {
+ public:
+  using SceneChangedHandler = std::function<void(const SceneInfo& previous, const SceneInfo& next)>;
+
+  static void setSceneFolder(const std::string& dir);
+  static const std::string& sceneFolder();
+  static bool sceneExists(const std::string& name);
+
+  // Asks for the scene; the last request of a frame wins.
+  static void loadScene(const std::string& name);
+  static bool hasPendingLoad();
+  // Performs the pending load (the frame loop calls it first thing). Returns the error of a
+  // failed load (also logged); success when nothing was pending.
+  static Status processPendingLoad();
+  // Loads at once (start-up and tests).
+  static Status loadSceneNow(const std::string& name);
+
+  static SceneInfo activeScene();
+
+  // Subscribers are called in the order they subscribed; returns an id for unsubscribe.
+  static int subscribeActiveSceneChanged(SceneChangedHandler handler);
+  static void unsubscribeActiveSceneChanged(int id);
+  static void clearSubscribers();
+};
+
+}  // namespace engine
