@@ -1,0 +1,119 @@
+#include "options.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace otgame {
+
+namespace {
+
+bool parseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return *end == '\0';
+}
+
+// Options that take a value.
+const std::set<std::string> kValued = {"--frames", "--dt",     "--resources", "--data-dir", "--lang",
+                                       "--scene",  "--script", "--screenshot", "--size",    "--level",
+                                       "--ads",    "--record"};
+
+engine::Status apply(PlayerOptions& o, const std::string& name, const std::string& value) {
+  auto bad = [&](const std::string& why) { return engine::Error{"option " + name + ": " + why}; };
+  double n = 0;
+  if (name == "--frames") {
+    if (!parseNumber(value, n) || n < 0) return bad("expected a number of frames");
+    o.frames = static_cast<long>(n);
+  } else if (name == "--dt") {
+    if (!parseNumber(value, n) || n <= 0 || n > 1) return bad("expected a step in seconds (0 < dt <= 1)");
+    o.dt = static_cast<float>(n);
+  } else if (name == "--size") {
+    auto x = value.find('x');
+    double w = 0, h = 0;
+    if (x == std::string::npos || !parseNumber(value.substr(0, x), w) || !parseNumber(value.substr(x + 1), h) || w < 16 ||
+        h < 16 || w > 8192 || h > 8192)
+      return bad("expected WIDTHxHEIGHT in pixels, e.g. 640x1136");
+    o.width = static_cast<int>(w);
+    o.height = static_cast<int>(h);
+  } else if (name == "--resources") o.resources = value;
+  else if (name == "--data-dir") o.dataDir = value;
+  else if (name == "--lang") o.lang = value;
+  else if (name == "--scene") o.scene = value;
+  else if (name == "--script") o.script = value;
+  else if (name == "--screenshot") o.screenshot = value;
+  else if (name == "--record") o.record = value;
+  else if (name == "--level") o.level = value;
+  else if (name == "--ads") {
+    if (value != "debug" && value != "none") return bad("expected \"debug\" or \"none\"");
+    o.ads = value;
+  }
+  return engine::Status::success();
+}
+
+engine::Status parseInto(PlayerOptions& o, const std::vector<std::string>& args, std::set<std::string>* seen) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string a = args[i];
+    std::string value;
+    bool hasValue = false;
+    if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = a.substr(eq + 1);
+      a = a.substr(0, eq);
+      hasValue = true;
+    }
+    if (seen && seen->count(a)) {
+      if (kValued.count(a) && !hasValue) ++i;
+      continue;  // the command line already set it
+    }
+    if (kValued.count(a)) {
+      if (!hasValue) {
+        if (i + 1 >= args.size()) return engine::Error{"option " + a + ": needs a value"};
+        value = args[++i];
+      }
+      if (auto st = apply(o, a, value); !st) return st;
+    } else if (a == "--headless") o.headless = true;
+    else if (a == "--mouse") o.mouse = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else return engine::Error{"unknown option \"" + a + "\" (see --help)"};
+  }
+  return engine::Status::success();
+}
+
+}  // namespace
+
+engine::Result<PlayerOptions> parseOptions(const std::vector<std::string>& args) {
+  PlayerOptions o;
+  if (auto st = parseInto(o, args, nullptr); !st) return engine::Error{st.error()};
+  return o;
+}
+
+engine::Status applyScriptOptions(PlayerOptions& options, const std::vector<std::string>& scriptOptions,
+                                  const std::vector<std::string>& commandLine) {
+  std::set<std::string> seen;
+  for (auto& a : commandLine)
+    if (a.rfind("--", 0) == 0) seen.insert(a.substr(0, a.find('=')));
+  return parseInto(options, scriptOptions, &seen);
+}
+
+std::string usage() {
+  return R"(usage: otgame [options]
+  --headless            run without a window, with a fixed time step
+  --frames N            headless: stop after N frames
+  --dt SECONDS          headless: the fixed step (default 1/60)
+  --script FILE         run a script of commands (taps, drags, expectations)
+  --record FILE         record this session's input as a script
+  --screenshot FILE     write what the screen shows to FILE (PNG) at exit
+  --size WxH            screen size in pixels (headless default 640x1136)
+  --scene NAME          open this scene instead of the first one
+  --level ID            start straight into the level with this id
+  --resources DIR       the assets folder (holding Resources/ and Scenes/)
+  --data-dir DIR        where progress and logs are kept
+  --lang CODE           the system language, e.g. en, zh-cn
+  --mouse               plain mouse input instead of touch emulation
+  --ads debug           every rewarded video counts as watched at once
+  --help, --version
+)";
+}
+
+}  // namespace otgame

@@ -1,0 +1,37 @@
+#pragma once
+// Command line of the player. Scripts may add options with "option" lines; the command line wins.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/result.h"
+
+namespace otgame {
+
+struct PlayerOptions {
+  bool headless = false;
+  std::optional<long> frames;     // headless: how many frames to run
+  float dt = 1.0f / 60.0f;        // headless fixed step
+  std::string resources;          // the assets folder (holding Resources/ and Scenes/)
+  std::string dataDir;
+  std::string lang;
+  std::string scene;
+  std::string script;
+  std::string screenshot;         // written at exit
+  std::string record;             // record the session as a script
+  int width = 0, height = 0;      // --size WxH
+  bool mouse = false;             // plain mouse input instead of touch emulation
+  std::string level;              // start straight into a level (game layer)
+  std::string ads;                // "debug": every rewarded video counts as watched
+  bool help = false;
+  bool version = false;
+};
+
+// Parses argv (without the program name); errors name the option.
+engine::Result<PlayerOptions> parseOptions(const std::vector<std::string>& args);
+// Applies words from a script's option lines to options not given on the command line.
+engine::Status applyScriptOptions(PlayerOptions& options, const std::vector<std::string>& scriptOptions,
+                                  const std::vector<std::string>& commandLine);
+std::string usage();
+
+}  // namespace otgame
