@@ -184,5 +184,26 @@ TEST_F(SoundSourceTest, ClipsLoadByResourcePath) {
   Resources::clearCache();
 }
 
+// Through SDL_mixer on SDL's dummy audio driver (CTest sets it): voices start, stop and take
+// their own volume.
+TEST_F(SoundSourceTest, SdlMixerVoicesStartAndStop) {
+  auto backend = createAudioBackend("sdl");
+  if (!backend) GTEST_SKIP() << "no audio device";
+  setAudioBackend(std::move(backend));
+  AudioSource* a = makeSource(true);
+  AudioSource* b = makeSource(false);
+  a->play();
+  b->play();
+  a->setVolume(0.5f);
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_TRUE(b->isPlaying());
+  EXPECT_EQ(audioBackend().playingCount(), 2);
+  a->stop();
+  EXPECT_FALSE(a->isPlaying());
+  EXPECT_TRUE(b->isPlaying());
+  shutdownSound();
+  EXPECT_STREQ(audioBackend().name(), "null");
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,107 @@
+// SDL_mixer: each voice takes a mixer channel; decoded chunks are cached per file. A channel
+// that finished is reused by later voices, so a voice remembers its channel's generation and
+// reads as stopped once another voice owns that channel.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/platform/log.h"
+#include "engine/sound/audio_backend.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 32;
+
+int mixVolume(float v) { return static_cast<int>((v < 0 ? 0 : v > 1 ? 1 : v) * MIX_MAX_VOLUME + 0.5f); }
+
+class SdlMixerBackend final : public AudioBackend {
+ public:
+  bool open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      log::warning(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
+      return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      log::warning(std::string("audio: cannot open the audio device: ") + Mix_GetError());
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    owners_.assign(kChannels, 0);
+    opened_ = true;
+    return true;
+  }
+  ~SdlMixerBackend() override {
+    if (!opened_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  const char* name() const override { return "sdl"; }
+
+  VoiceId play(const AudioClip& clip, bool loop, float volume) override {
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) {
+      log::warning("audio: no free channel for \"" + clip.name() + "\"");
+      return 0;
+    }
+    Mix_Volume(channel, mixVolume(volume));
+    VoiceId id = next_++;
+    // The channel's previous voice has ended; forget it so the table stays small.
+    channels_.erase(owners_[static_cast<std::size_t>(channel)]);
+    owners_[static_cast<std::size_t>(channel)] = id;
+    channels_[id] = channel;
+    return id;
+  }
+  void stop(VoiceId voice) override {
+    if (int ch = channelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+    channels_.erase(voice);
+  }
+  void setVolume(VoiceId voice, float volume) override {
+    if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixVolume(volume));
+  }
+  bool isPlaying(VoiceId voice) const override {
+    int ch = channelOf(voice);
+    return ch >= 0 && Mix_Playing(ch);
+  }
+  int playingCount() const override { return Mix_Playing(-1); }
+
+ private:
+  int channelOf(VoiceId voice) const {
+    auto it = channels_.find(voice);
+    if (it == channels_.end() || owners_[static_cast<std::size_t>(it->second)] != voice) return -1;
+    return it->second;
+  }
+  Mix_Chunk* chunkFor(const AudioClip& clip) {
+    if (auto it = chunks_.find(clip.file()); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
+    if (!chunk) log::error("audio: " + clip.file() + ": cannot decode: " + Mix_GetError());
+    else chunks_[clip.file()] = chunk;
+    return chunk;
+  }
+
+  bool opened_ = false;
+  std::map<std::string, Mix_Chunk*> chunks_;
+  std::vector<VoiceId> owners_;  // channel -> the voice that last started on it
+  std::map<VoiceId, int> channels_;
+  VoiceId next_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> createSdlMixerBackend() {
+  auto backend = std::make_unique<SdlMixerBackend>();
+  if (!backend->open()) return nullptr;
+  return backend;
+}
+
+}  // namespace engine
