@@ -17,7 +17,7 @@ const std::string& Component::objectName() const {
 void Component::setEnabled(bool enabled) { World::get().setEnabled(*this, enabled); }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && awakened_ && owner_ && owner_->activeInHierarchy() && !pendingDestroy_;
+  return enabled_ && awakened_ && owner_ && owner_->activeInHierarchy();
 }
 
 }  // namespace engine

@@ -109,14 +109,16 @@ Object* componentForReference(SceneObject* object, const std::string& componentC
 }
 
 Status resolveReference(const Json& j, FieldContext& ctx, const std::function<bool(Object*)>& accept,
-                        const std::string& wanted, Object*& out) {
+                        std::type_index wanted, Object*& out) {
   std::string path = j["ref"].get<std::string>();
   std::string component = j.contains("component") && j["component"].is_string() ? j["component"].get<std::string>() : "";
   SceneObject* object = ctx.resolveObject ? ctx.resolveObject(path) : nullptr;
   if (!object) return ctx.error("unknown reference \"" + path + "\": no such object");
   out = componentForReference(object, component, accept);
   if (!out) {
-    std::string what = component.empty() ? std::string("a component of the field's type (") + wanted + ")" : "component \"" + component + "\"";
+    const ClassInfo* info = ClassRegistry::get().find(wanted);
+    std::string what = component.empty() ? "component of class " + (info ? info->name() : std::string("the field's type"))
+                                         : "component \"" + component + "\"";
     return ctx.error("unknown reference \"" + path + "\": the object has no " + what);
   }
   return Status::success();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/object/math.h"
@@ -171,7 +172,7 @@ struct FieldCodec<std::map<std::string, T>> {
 // Resolves {"ref": "Path", "component": "Class"} to an object of type T (defined in
 // field_codec.cpp for SceneObject and Component, used by the Ref codec below).
 Status resolveReference(const Json& j, FieldContext& ctx, const std::function<bool(Object*)>& accept,
-                        const std::string& wanted, Object*& out);
+                        std::type_index wanted, Object*& out);
 Object* componentForReference(SceneObject* object, const std::string& componentClass,
                               const std::function<bool(Object*)>& accept);
 
@@ -191,7 +192,7 @@ struct FieldCodec<Ref<T>> {
     ctx.defer([target, copy](FieldContext& c) -> Status {
       Object* found = nullptr;
       auto accept = [](Object* o) { return dynamic_cast<T*>(o) != nullptr; };
-      if (auto s = resolveReference(copy, c, accept, typeid(T).name(), found); !s) return s;
+      if (auto s = resolveReference(copy, c, accept, typeid(T), found); !s) return s;
       *target = Ref<T>(dynamic_cast<T*>(found));
       return Status::success();
     });

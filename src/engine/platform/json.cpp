@@ -36,8 +36,10 @@ Result<Json> parseJson(const std::string& text, const std::string& source) {
     std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
     auto [line, column] = lineAndColumn(text, at);
     std::string reason = e.what();
-    // nlohmann prefixes its own position; keep only the reason after "error: ".
-    if (auto p = reason.find("error: "); p != std::string::npos) reason = reason.substr(p + 7);
+    // The library's text repeats the position; keep only the reason that follows it.
+    if (auto col = reason.find("column "); col != std::string::npos) {
+      if (auto p = reason.find(": ", col); p != std::string::npos) reason = reason.substr(p + 2);
+    }
     return Error{source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": bad JSON: " + reason};
   }
 }

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/object/world.h"
+#include "engine/platform/log.h"
+#include "engine/scene/object_loader.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "test_classes.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+using enginetest::Probe;
+using enginetest::probeLog;
+
+namespace {
+
+// A scratch assets folder with Resources/ and Scenes/ that each test fills.
+class SceneFiles : public ::testing::Test {
+ protected:
+  fs::path root;
+  void SetUp() override {
+    World::get().reset();
+    SceneManager::clearSubscribers();
+    root = fs::temp_directory_path() / ("ot_scene_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "Resources" / "Templates");
+    fs::create_directories(root / "Scenes");
+    Resources::setRoot((root / "Resources").string());
+    SceneManager::setSceneFolder((root / "Scenes").string());
+    probeLog().clear();
+  }
+  void TearDown() override {
+    World::get().reset();
+    SceneManager::clearSubscribers();
+    fs::remove_all(root);
+  }
+  void write(const std::string& rel, const std::string& text) {
+    fs::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel) << text;
+  }
+};
+
+TEST_F(SceneFiles, TemplateFieldsReferencesAndMethodsByName) {
+  write("Resources/Templates/Panel.json", R"({
+    "name": "Panel",
+    "components": [{"type": "Probe", "count": 3, "speed": 2.5, "flag": true, "label": "hi",
+                    "offset": [1, 2], "tint": "#FF000080", "steps": [1, 2, 3],
+                    "texts": {"en": "Open", "zh-cn": "打开"},
+                    "target": {"ref": "Body/Button"}, "other": {"ref": "Body", "component": "Probe"}}],
+    "children": [{"name": "Body", "components": [{"type": "Probe"}],
+                  "children": [{"name": "Button", "active": false}]}]
+  })");
+  SceneObject* panel = ObjectLoader::instantiate("Templates/Panel");
+  ASSERT_NE(panel, nullptr);
+  auto* p = panel->getComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->count, 3);
+  EXPECT_FLOAT_EQ(p->speed, 2.5f);
+  EXPECT_TRUE(p->flag);
+  EXPECT_EQ(p->label, "hi");
+  EXPECT_EQ(p->offset, (Vec3{1, 2, 0}));
+  EXPECT_NEAR(p->tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(p->steps, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(p->texts.at("zh-cn"), "打开");
+  EXPECT_EQ(p->target.get(), panel->find("Body/Button"));
+  EXPECT_EQ(p->other.get(), panel->find("Body")->getComponent<Probe>());
+  EXPECT_EQ(probeLog().front(), "Panel.awake count=3") << "fields are set before awake";
+
+  auto& reg = ClassRegistry::get();
+  EXPECT_TRUE(reg.invoke(*p, "Ping"));
+  EXPECT_TRUE(reg.invoke(*p, "SetCount", 7.0f)) << "a float argument converts to an int parameter";
+  EXPECT_TRUE(reg.invoke(*p, "Say", std::string("open")));
+  EXPECT_TRUE(reg.invoke(*p, "Scale", 2));
+  EXPECT_FALSE(reg.invoke(*p, "Missing"));
+  EXPECT_EQ(panel->sendMessage("Ping"), 1) << "only the root's components";
+  EXPECT_EQ(p->calls, (std::vector<std::string>{"ping", "setCount 7", "say open", "scale 2.000000", "ping"}));
+  EXPECT_EQ(reg.find("Probe")->field("count")->write(*p), Json(7));
+}
+
+TEST_F(SceneFiles, AddComponentByClassName) {
+  auto* o = World::get().createObject("O");
+  EXPECT_NE(dynamic_cast<Probe*>(o->addComponent("Probe")), nullptr);
+  LogCapture log;
+  EXPECT_EQ(o->addComponent("NoSuchClass"), nullptr);
+  EXPECT_TRUE(log.contains("unknown class \"NoSuchClass\""));
+  EXPECT_EQ(o->addComponent("Transform"), nullptr) << "an object has one transform";
+}
+
+struct BadFile {
+  const char* what;
+  const char* text;
+  const char* message;  // expected in the error
+};
+
+TEST_F(SceneFiles, LoadErrorsNameFilePlaceAndName) {
+  const BadFile cases[] = {
+      {"bad JSON", "{\n  \"objects\": [\n    {\"name\": \"A\",,}\n  ]\n}", "Broken.json:3:"},
+      {"unknown class", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+       "at /objects/0/components/0: unknown class \"Nope\""},
+      {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "cuont": 1}]}]})",
+       "at /objects/0/components/0/cuont: unknown field \"cuont\" of class Probe"},
+      {"field of the wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "x"}]}]})",
+       "at /objects/0/components/0/count: expected a number"},
+      {"unknown reference", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": {"ref": "A/Gone"}}]}]})",
+       "unknown reference \"A/Gone\""},
+      {"reference to a missing component",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": {"ref": "B"}}]}, {"name": "B"}]})",
+       "unknown reference \"B\": the object has no"},
+      {"unknown object key", R"({"objects": [{"name": "A", "chlidren": []}]})",
+       "at /objects/0/chlidren: unknown key \"chlidren\""},
+      {"missing template", R"({"objects": [{"template": "Templates/Nope"}]})", "missing template \"Templates/Nope\""},
+      {"not a scene", R"({"roots": []})", "a scene needs \"objects\""},
+  };
+  for (auto& c : cases) {
+    write("Scenes/Broken.json", c.text);
+    World::get().reset("Before");
+    World::get().createObject("Survivor");
+    LogCapture log;
+    Status st = SceneManager::loadSceneNow("Broken");
+    ASSERT_FALSE(st.ok()) << c.what;
+    EXPECT_NE(st.error().find(c.message), std::string::npos) << c.what << ": " << st.error();
+    EXPECT_NE(st.error().find("Broken.json"), std::string::npos) << c.what << ": names the file";
+    EXPECT_TRUE(log.contains("cannot load scene \"Broken\"")) << c.what;
+    EXPECT_EQ(SceneManager::activeScene().name, "Before") << c.what << ": the current scene stays";
+    EXPECT_NE(World::get().findByPath("Survivor"), nullptr) << c.what;
+    EXPECT_TRUE(probeLog().empty()) << c.what << ": nothing of the bad file woke up";
+  }
+  LogCapture log;
+  EXPECT_FALSE(SceneManager::loadSceneNow("Missing").ok());
+  EXPECT_TRUE(log.contains("Missing.json"));
+}
+
+TEST_F(SceneFiles, SceneLoadOrderAndPersistence) {
+  write("Scenes/First.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]},
+                                             {"name": "Keeper", "components": [{"type": "Probe"}]}]})");
+  write("Scenes/Second.json", R"({"objects": [{"name": "B", "components": [{"type": "Probe"}]}]})");
+  std::vector<std::string> order;
+  SceneManager::subscribeActiveSceneChanged([&](const SceneInfo& prev, const SceneInfo& next) {
+    order.push_back("changed " + prev.name + "->" + next.name + " after " + std::to_string(probeLog().size()) + " calls");
+  });
+  SceneManager::subscribeActiveSceneChanged([&](const SceneInfo&, const SceneInfo&) { order.push_back("second subscriber"); });
+  ASSERT_TRUE(SceneManager::loadSceneNow("First").ok());
+  World::get().findByPath("Keeper")->setPersistent();
+  Ref<SceneObject> a(World::get().findByPath("A"));
+  World::get().runStarts();
+  probeLog().clear();
+
+  SceneManager::loadScene("Second");
+  EXPECT_TRUE(a) << "the load waits for the next frame";
+  ASSERT_TRUE(SceneManager::processPendingLoad().ok());
+  EXPECT_FALSE(a);
+  EXPECT_NE(World::get().findByPath("Keeper"), nullptr);
+  EXPECT_EQ(SceneManager::activeScene().name, "Second");
+  // The notification comes after the new objects woke (awake) and before their start.
+  EXPECT_EQ(probeLog(), (std::vector<std::string>{"B.awake count=0"}));
+  World::get().runStarts();
+  EXPECT_EQ(probeLog().back(), "B.start");
+  ASSERT_EQ(order.size(), 4u);
+  EXPECT_EQ(order[2], "changed First->Second after 1 calls");
+  EXPECT_EQ(order[3], "second subscriber");
+}
+
+TEST_F(SceneFiles, NestedTemplatesAndOverrides) {
+  write("Resources/Templates/Button.json", R"({"name": "Button", "components": [{"type": "Probe", "label": "btn"}]})");
+  write("Scenes/WithTemplate.json", R"({"objects": [
+     {"name": "Bar", "children": [{"template": "Templates/Button", "name": "Ok", "active": false}]}]})");
+  ASSERT_TRUE(SceneManager::loadSceneNow("WithTemplate").ok());
+  SceneObject* ok = World::get().findByPath("Bar/Ok");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_FALSE(ok->activeSelf());
+  EXPECT_EQ(ok->getComponent<Probe>()->label, "btn");
+}
+
+TEST_F(SceneFiles, ResourcePathsCannotLeaveTheRoot) {
+  write("Resources/Configs/Levels.json", "[]");
+  write("outside.json", "{\"secret\": 1}");
+  fs::create_symlink(root / "outside.json", root / "Resources" / "link.json");
+  EXPECT_TRUE(Resources::loadText("Configs/Levels").has_value());
+  LogCapture log;
+  for (const char* bad : {"../outside", "Configs/../../outside", "/etc/passwd", "link", ""}) {
+    EXPECT_FALSE(Resources::loadText(bad).has_value()) << bad;
+  }
+  EXPECT_TRUE(log.contains("refused path \"../outside\""));
+  EXPECT_TRUE(log.contains("leads outside the resource folder"));
+  EXPECT_FALSE(SceneManager::loadSceneNow("../Resources/Configs/Levels").ok());
+}
+
+}  // namespace
