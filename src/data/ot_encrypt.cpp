@@ -1,0 +1,201 @@
+#include "data/ot_encrypt.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+using Word = std::uint32_t;
+
+// Little-endian packing, written byte by byte so the result does not depend on the host.
+std::vector<Word> toWords(const std::uint8_t* data, std::size_t length, bool appendLength) {
+  std::size_t n = (length + 3) / 4;
+  std::vector<Word> words(appendLength ? n + 1 : n, 0);
+  if constexpr (std::endian::native == std::endian::little) {
+    if (length > 0) std::memcpy(words.data(), data, length);
+  } else {
+    for (std::size_t i = 0; i < length; ++i) words[i >> 2] |= static_cast<Word>(data[i]) << ((i & 3) * 8);
+  }
+  if (appendLength) words[n] = static_cast<Word>(length);
+  return words;
+}
+
+OTBytes toBytes(const std::vector<Word>& words, std::size_t length) {
+  OTBytes bytes(length);
+  if constexpr (std::endian::native == std::endian::little) {
+    if (length > 0) std::memcpy(bytes.data(), words.data(), length);
+  } else {
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(words[i >> 2] >> ((i & 3) * 8));
+  }
+  return bytes;
+}
+
+std::array<Word, 4> fixKey(const OTBytes& key) {
+  std::array<Word, 4> k{0, 0, 0, 0};
+  std::size_t used = key.size() < 16 ? key.size() : 16;
+  for (std::size_t i = 0; i < used; ++i) k[i >> 2] |= static_cast<Word>(key[i]) << ((i & 3) * 8);
+  return k;
+}
+
+inline Word mx(Word sum, Word y, Word z, std::size_t p, Word e, const Word* k) {
+  return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (k[(p & 3) ^ e] ^ z));
+}
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int base64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+std::string asText(const OTBytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+}  // namespace
+
+void OTEncrypt::EncipherWords(Word* v, std::size_t n, const Word k[4]) {
+  if (n < 2) return;
+  Word rounds = 6 + 52 / static_cast<Word>(n);
+  Word sum = 0, z = v[n - 1], y;
+  while (rounds-- > 0) {
+    sum += delta;
+    Word e = (sum >> 2) & 3;
+    std::size_t p = 0;
+    for (; p < n - 1; ++p) {
+      y = v[p + 1];
+      z = v[p] += mx(sum, y, z, p, e, k);
+    }
+    y = v[0];
+    z = v[n - 1] += mx(sum, y, z, p, e, k);
+  }
+}
+
+void OTEncrypt::DecipherWords(Word* v, std::size_t n, const Word k[4]) {
+  if (n < 2) return;
+  Word rounds = 6 + 52 / static_cast<Word>(n);
+  Word sum = rounds * delta, y = v[0], z;
+  while (sum != 0) {
+    Word e = (sum >> 2) & 3;
+    std::size_t p = n - 1;
+    for (; p > 0; --p) {
+      z = v[p - 1];
+      y = v[p] -= mx(sum, y, z, p, e, k);
+    }
+    z = v[n - 1];
+    y = v[0] -= mx(sum, y, z, p, e, k);
+    sum -= delta;
+  }
+}
+
+OTBytes OTEncrypt::Encrypt(const OTBytes& data, const OTBytes& key) {
+  if (data.empty()) return data;
+  std::vector<Word> v = toWords(data.data(), data.size(), true);
+  auto k = fixKey(key);
+  EncipherWords(v.data(), v.size(), k.data());
+  return toBytes(v, v.size() * 4);
+}
+
+OTBytes OTEncrypt::Encrypt(std::string_view data, const OTBytes& key) { return Encrypt(Utf8(data), key); }
+OTBytes OTEncrypt::Encrypt(const OTBytes& data, std::string_view key) { return Encrypt(data, Utf8(key)); }
+OTBytes OTEncrypt::Encrypt(std::string_view data, std::string_view key) { return Encrypt(Utf8(data), Utf8(key)); }
+
+std::string OTEncrypt::EncryptToBase64String(const OTBytes& data, const OTBytes& key) {
+  return ToBase64(Encrypt(data, key));
+}
+std::string OTEncrypt::EncryptToBase64String(std::string_view data, const OTBytes& key) {
+  return ToBase64(Encrypt(data, key));
+}
+std::string OTEncrypt::EncryptToBase64String(const OTBytes& data, std::string_view key) {
+  return ToBase64(Encrypt(data, key));
+}
+std::string OTEncrypt::EncryptToBase64String(std::string_view data, std::string_view key) {
+  return ToBase64(Encrypt(data, key));
+}
+
+std::optional<OTBytes> OTEncrypt::Decrypt(const OTBytes& data, const OTBytes& key) {
+  if (data.empty()) return data;
+  std::vector<Word> v = toWords(data.data(), data.size(), false);
+  auto k = fixKey(key);
+  DecipherWords(v.data(), v.size(), k.data());
+  // The last word must name a length that ends inside the words before it.
+  auto t = static_cast<long long>(v.size() * 4);
+  auto m = static_cast<long long>(v.back());
+  if (m < t - 7 || m > t - 4) return std::nullopt;
+  return toBytes(v, static_cast<std::size_t>(m));
+}
+
+std::optional<OTBytes> OTEncrypt::Decrypt(const OTBytes& data, std::string_view key) { return Decrypt(data, Utf8(key)); }
+
+std::optional<OTBytes> OTEncrypt::DecryptBase64String(std::string_view data, const OTBytes& key) {
+  auto bytes = FromBase64(data);
+  if (!bytes) return std::nullopt;
+  return Decrypt(*bytes, key);
+}
+std::optional<OTBytes> OTEncrypt::DecryptBase64String(std::string_view data, std::string_view key) {
+  return DecryptBase64String(data, Utf8(key));
+}
+
+std::optional<std::string> OTEncrypt::DecryptToString(const OTBytes& data, const OTBytes& key) {
+  auto bytes = Decrypt(data, key);
+  if (!bytes) return std::nullopt;
+  return asText(*bytes);
+}
+std::optional<std::string> OTEncrypt::DecryptToString(const OTBytes& data, std::string_view key) {
+  return DecryptToString(data, Utf8(key));
+}
+std::optional<std::string> OTEncrypt::DecryptBase64StringToString(std::string_view data, const OTBytes& key) {
+  auto bytes = DecryptBase64String(data, key);
+  if (!bytes) return std::nullopt;
+  return asText(*bytes);
+}
+std::optional<std::string> OTEncrypt::DecryptBase64StringToString(std::string_view data, std::string_view key) {
+  return DecryptBase64StringToString(data, Utf8(key));
+}
+
+std::string OTEncrypt::ToBase64(const OTBytes& data) {
+  std::string out;
+  out.reserve((data.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 2 < data.size(); i += 3) {
+    Word triple = static_cast<Word>(data[i]) << 16 | static_cast<Word>(data[i + 1]) << 8 | data[i + 2];
+    out += kAlphabet[(triple >> 18) & 63];
+    out += kAlphabet[(triple >> 12) & 63];
+    out += kAlphabet[(triple >> 6) & 63];
+    out += kAlphabet[triple & 63];
+  }
+  std::size_t left = data.size() - i;
+  if (left > 0) {
+    Word triple = static_cast<Word>(data[i]) << 16 | (left == 2 ? static_cast<Word>(data[i + 1]) << 8 : 0);
+    out += kAlphabet[(triple >> 18) & 63];
+    out += kAlphabet[(triple >> 12) & 63];
+    out += left == 2 ? kAlphabet[(triple >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+std::optional<OTBytes> OTEncrypt::FromBase64(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  OTBytes out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    bool last = i + 4 == text.size();
+    int pad = 0;
+    if (last && text[i + 3] == '=') pad = text[i + 2] == '=' ? 2 : 1;
+    Word triple = 0;
+    for (int j = 0; j < 4; ++j) {
+      char c = text[i + static_cast<std::size_t>(j)];
+      int value = j >= 4 - pad ? 0 : base64Value(c);
+      if (value < 0) return std::nullopt;
+      triple = triple << 6 | static_cast<Word>(value);
+    }
+    out.push_back(static_cast<std::uint8_t>(triple >> 16));
+    if (pad < 2) out.push_back(static_cast<std::uint8_t>(triple >> 8));
+    if (pad < 1) out.push_back(static_cast<std::uint8_t>(triple));
+  }
+  return out;
+}

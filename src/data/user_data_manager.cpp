@@ -1,0 +1,271 @@
+#include "data/user_data_manager.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include "core/event_manager.h"
+#include "core/execute_mgr.h"
+#include "data/ot_save_data.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+
+namespace {
+
+constexpr const char* kSaveSuffix = ".oltra";
+constexpr const char* kDefaultName = "UserData";
+
+// Moves an unreadable save out of the way under a time-stamped name, never over another file.
+// Returns the new name, or "" when it could not be moved.
+std::string keepAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  std::string base = path + ".broken-" + stamp;
+  std::string aside = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+  fs::rename(path, aside, ec);
+  return ec ? std::string() : aside;
+}
+
+bool fileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+engine::Result<UserData> OTReadUserDataFile(const std::string& path, std::string_view key) {
+  OTSaveData reader;
+  reader.Init(key);
+  auto text = reader.ReadFile(path);
+  if (!text) return engine::Error{text.error()};
+  if (text.value().empty()) return engine::Error{path + ": the save is empty"};
+  return JsonMapper::ToObject<UserData>(text.value(), path);
+}
+
+BNUserDataManager::~BNUserDataManager() {
+  // Only tests and tools destroy a manager; leave no handler pointing at it.
+  auto own = OTExecuteMgr::SExecuteHandler::Bind<&BNUserDataManager::exeSaveUserData>(this);
+  if (OTExecuteMgr::SP().Handler(BNExecuteTag::SaveUserData) == own)
+    OTExecuteMgr::SP().RemoveHandler(BNExecuteTag::SaveUserData);
+}
+
+void BNUserDataManager::UseRules(const LevelVoCfgMgr& levels, const BNConfig& config) {
+  m_levels = &levels;
+  m_config = config;
+}
+
+const LevelVoCfgMgr& BNUserDataManager::levels() const { return m_levels ? *m_levels : LevelVoCfgMgr::SP(); }
+
+const BNConfig& BNUserDataManager::config() const {
+  if (m_config) return *m_config;
+  if (const BNConfig* run = BNConfig::SP()) return *run;
+  // Without the record the unlocking rules fall back to a new record's defaults.
+  static const BNConfig defaults;
+  return defaults;
+}
+
+void BNUserDataManager::Init(const std::string& dataName) {
+  auto& executor = OTExecuteMgr::SP();
+  executor.RegisterHandler(BNExecuteTag::SaveUserData,
+                           OTExecuteMgr::SExecuteHandler::Bind<&BNUserDataManager::exeSaveUserData>(this));
+  if (!executor.Handler(BNExecuteTag::SaveUserData))
+    engine::log::error("BNUserDataManager: the deferred executor has no save tag; progress is saved only on the first run");
+  m_LevelLockAnimates.clear();
+  m_LevelLockAnimates.reserve(30);
+  m_CurLevelWinAnimate.clear();
+  m_DataName = (dataName.empty() ? std::string(kDefaultName) : dataName) + kSaveSuffix;
+  OTSaveData::SP().Init(engine::platform::applicationIdentifier());
+  if (OTSaveData::SP().isExists(m_DataName)) {
+    createUserData();
+  } else {
+    firstInit();
+  }
+}
+
+void BNUserDataManager::createUserData() {
+  std::string path = OTSaveData::PathOf(m_DataName);
+  auto loaded = OTReadUserDataFile(path, engine::platform::applicationIdentifier());
+  if (loaded) {
+    m_UserData = std::move(loaded.value());
+    applyVolumes();
+    return;
+  }
+  std::string aside = keepAside(path);
+  engine::log::error(loaded.error() + "; " + (aside.empty() ? "could not be moved aside" : "kept as " + aside));
+  if (!restoreFromBackup(path)) firstInit();
+}
+
+bool BNUserDataManager::restoreFromBackup(const std::string& path) {
+  std::string backup = path + ".bak";
+  if (!fileExists(backup)) return false;
+  auto loaded = OTReadUserDataFile(backup, engine::platform::applicationIdentifier());
+  if (!loaded) {
+    std::string aside = keepAside(backup);
+    engine::log::error(loaded.error() + "; " + (aside.empty() ? "could not be moved aside" : "kept as " + aside));
+    return false;
+  }
+  engine::log::warning(path + ": progress restored from " + backup);
+  m_UserData = std::move(loaded.value());
+  applyVolumes();
+  // Written at once: the next start must find a save, not begin again from the first run.
+  exeSaveUserData();
+  return true;
+}
+
+void BNUserDataManager::firstInit() {
+  m_UserData = UserData();
+  m_UserData.Achievements.reserve(64);
+  const BNConfig& rules = config();
+  std::size_t n = rules.Type() == BNLevelAddType::FixedNum ? static_cast<std::size_t>(std::max(0, rules.OpenLevelNum())) : 1;
+  const auto& sequence = levels().LevelVoLists;
+  n = std::min(n, sequence.size());
+  for (std::size_t i = 0; i < n; ++i) addEntry(sequence[i].ID, /*animate=*/false);
+  exeSaveUserData();
+}
+
+void BNUserDataManager::applyVolumes() {
+  if (!m_volumeHandler) return;
+  int volume = m_UserData.IsSound ? 0 : m_UserData.SoundVolume;
+  m_volumeHandler(volume, volume);
+}
+
+void BNUserDataManager::exeSaveUserData() {
+  auto written = OTSaveData::SP().WriteData(m_DataName, JsonMapper::ToJson(m_UserData));
+  // The progress stays in memory; the next save tries again.
+  if (!written) engine::log::error("BNUserDataManager: progress not saved: " + written.error());
+}
+
+void BNUserDataManager::requestSave() { OTExecuteMgr::SP().ExecuteHandler(BNExecuteTag::SaveUserData); }
+
+UserLevelData* BNUserDataManager::entry(const std::string& levelID) {
+  auto it = m_UserData.Levels.find(levelID);
+  return it == m_UserData.Levels.end() ? nullptr : &it->second;
+}
+
+void BNUserDataManager::addEntry(const std::string& levelID, bool animate) {
+  UserLevelData data;
+  data.ID = levelID;
+  data.Type = UserLevelData::Unlocked;
+  m_UserData.Levels[levelID] = data;
+  if (animate) m_LevelLockAnimates.push_back(levelID);
+}
+
+void BNUserDataManager::SoundVolume(int value) {
+  m_UserData.SoundVolume = value;
+  m_UserData.IsSound = value <= 0;
+}
+
+void BNUserDataManager::IsFrist(bool value) {
+  if (!m_UserData.IsFirst) return;
+  m_UserData.IsFirst = value;
+  requestSave();
+}
+
+void BNUserDataManager::IsGuide(bool value) {
+  if (m_UserData.IsGuide) return;
+  m_UserData.IsGuide = value;
+  requestSave();
+}
+
+void BNUserDataManager::IsFirstLevel29(bool value) {
+  if (m_UserData.IsFirstLevel29) return;
+  m_UserData.IsFirstLevel29 = value;
+  requestSave();
+}
+
+std::optional<UserLevelData> BNUserDataManager::GetLevelData(const std::string& levelID) const {
+  auto it = m_UserData.Levels.find(levelID);
+  if (it == m_UserData.Levels.end()) return std::nullopt;
+  return it->second.Clone();
+}
+
+void BNUserDataManager::ChangeLevelDataType(const std::string& levelID) {
+  UserLevelData* level = entry(levelID);
+  if (!level || level->Type != UserLevelData::Unlocked) return;
+  level->Type = UserLevelData::Won;
+  std::string id = level->ID;  // the entry may move when a level is added
+  addLevelData(levelID);
+  m_CurLevelWinAnimate = id;
+  std::erase(m_LevelLockAnimates, id);
+  requestSave();
+}
+
+void BNUserDataManager::addLevelData(const std::string& levelID) {
+  switch (config().Type()) {
+    case BNLevelAddType::FixedNum: addFixedNum(); break;
+    case BNLevelAddType::NextLevel: addNextLevel(levelID); break;
+  }
+}
+
+void BNUserDataManager::addNextLevel(const std::string& levelID) {
+  const LevelVo* level = levels().GetConfig(levelID);
+  if (!level || level->NextID.empty()) return;
+  if (!entry(level->NextID)) addEntry(level->NextID, /*animate=*/true);
+}
+
+void BNUserDataManager::addFixedNum() {
+  const auto& sequence = levels().LevelVoLists;
+  if (m_UserData.Levels.size() >= sequence.size()) return;
+  for (const LevelVo& level : sequence) {
+    if (level.LockType != 0 || entry(level.ID)) continue;
+    addEntry(level.ID, /*animate=*/true);
+    return;
+  }
+}
+
+void BNUserDataManager::ChangeLevelDataTip(const std::string& levelID) {
+  UserLevelData* level = entry(levelID);
+  if (!level) return;
+  level->IsTip = true;
+  OTEventManager::SP().ExecuteEvent("BNUI_GameUI_UpdateTipBtn");
+  requestSave();
+}
+
+void BNUserDataManager::ChangeLevelDataAnswer(const std::string& levelID) {
+  UserLevelData* level = entry(levelID);
+  if (!level) return;
+  level->IsAnswer = true;
+  OTEventManager::SP().ExecuteEvent("BNUI_GameUI_UpdateTipBtn");
+  requestSave();
+}
+
+void BNUserDataManager::ForceUnlockLevelData(const std::string& levelID) {
+  const LevelVo* level = levels().GetConfig(levelID);
+  if (!level || level->LockType == 0) return;
+  if (!entry(levelID)) addEntry(levelID, /*animate=*/true);
+}
+
+bool BNUserDataManager::IsAchievement(int ID) const {
+  const auto& earned = m_UserData.Achievements;
+  return std::find(earned.begin(), earned.end(), ID) != earned.end();
+}
+
+void BNUserDataManager::SetAchievement(int ID) {
+  const LevelVo* current = m_currentLevel ? m_currentLevel() : nullptr;
+  if (current) AddUnlockAchievement("s" + std::to_string(current->Order + 1));
+  m_UserData.Achievements.push_back(ID);
+  requestSave();
+}
+
+void BNUserDataManager::AddUnlockAchievement(const std::string& levelID) {
+  UserLevelData* level = entry(levelID);
+  if (!level) return;
+  ++level->unlockAchievement;
+  requestSave();
+}
+
+void BNUserDataManager::SetPageNum(int count) {
+  m_UserData.pageNum = count;
+  requestSave();
+}
+
+bool BNUserDataManager::IsUnLockAll() const {
+  return std::all_of(m_UserData.Levels.begin(), m_UserData.Levels.end(),
+                     [](const auto& item) { return item.second.Type == UserLevelData::Won; });
+}
