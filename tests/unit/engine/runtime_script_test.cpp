@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/world.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/runtime/script.h"
+#include "engine/runtime/time.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ScriptParse, OptionsCommandsAndComments) {
+  auto s = parseScript(
+      "# walkthrough\noption --level s1\noption --ads debug\n\nwait 0.5\ntap 320 568  # centre\n"
+      "tap @Room/Door\ndrag @Bag/Item0 @Room/Lock 0.4\nlog \"hello world\" again\nexpect object @Room/Door inactive\n",
+      "w.script");
+  ASSERT_TRUE(s.ok()) << s.error();
+  EXPECT_EQ(s->options, (std::vector<std::string>{"--level", "s1", "--ads", "debug"}));
+  ASSERT_EQ(s->commands.size(), 6u);
+  EXPECT_EQ(s->commands[0].number, 5);
+  EXPECT_EQ(s->commands[1].words, (std::vector<std::string>{"tap", "320", "568"}));
+  EXPECT_EQ(s->commands[4].words, (std::vector<std::string>{"log", "hello world", "again"}));
+}
+
+TEST(ScriptParse, ErrorsNameTheLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"wait\n", "s:1: wait: wrong number of arguments"},
+      {"wait soon\n", "expected a number"},
+      {"frames 2\noption --mouse\n", "s:2: option --mouse: option lines must come before"},
+      {"jump 3\n", "unknown command \"jump\""},
+      {"tap Door\n", "tap takes X Y or @Path"},
+      {"drag @A B\n", "drag takes @From @To"},
+      {"key home\n", "the only key is \"back\""},
+      {"expect object @A visible\n", "expect takes"},
+      {"expect progress s1 done\n", "expect takes"},
+  };
+  for (auto& c : cases) {
+    auto s = parseScript(c.text, "s");
+    ASSERT_FALSE(s.ok()) << c.text;
+    EXPECT_NE(s.error().find(c.message), std::string::npos) << s.error();
+  }
+}
+
+TEST(ScriptRun, WaitsFramesAndFailingExpectations) {
+  World::get().reset("Here");
+  Time::reset();
+  auto s = parseScript("frames 3\nwait 0.5\nexpect scene Here\nexpect scene Elsewhere\nlog never\n", "run.script");
+  ASSERT_TRUE(s.ok());
+  ScriptRunner runner(std::move(s).value());
+  int frames = 0;
+  while (runner.step()) {
+    FrameLoop::get().runFrame(0.1f);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 8) << "3 frames, then 0.5 s at 0.1 s a frame";
+  ASSERT_TRUE(runner.failed());
+  EXPECT_EQ(runner.failure(), "run.script:4: expect scene Elsewhere: expected scene Elsewhere, the active scene is Here");
+  World::get().reset();
+}
+
+TEST(ScriptRun, CommandsOfLayersNotInstalledFailClearly) {
+  auto s = parseScript("screenshot out.png\n", "x.script");
+  ASSERT_TRUE(s.ok());
+  if (ScriptRunner::hasCommand("screenshot")) GTEST_SKIP() << "a layer provides it in this build";
+  ScriptRunner runner(std::move(s).value());
+  EXPECT_FALSE(runner.step());
+  EXPECT_NE(runner.failure().find("x.script:1"), std::string::npos);
+  EXPECT_NE(runner.failure().find("not available"), std::string::npos);
+}
+
+}  // namespace
