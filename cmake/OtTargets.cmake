@@ -48,3 +48,21 @@ function(ot_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS "${ARG_LABELS}")
 endfunction()
+
+# ot_folder_library(NAME DEPS ...): a library of every .cpp in the current folder (and its
+# subfolders), for the system's folders that several people add files to. Dependencies that are
+# not (yet) targets are left out; nothing is made while the folder has no source.
+function(ot_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(deps "")
+  foreach(dep IN LISTS ARG_DEPS)
+    if(TARGET ${dep})
+      list(APPEND deps ${dep})
+    endif()
+  endforeach()
+  ot_library(${name} SOURCES ${sources} DEPS ${deps})
+endfunction()
