@@ -35,9 +35,9 @@ class Collider2D : public Component {
   // True when the two shapes overlap (touching counts).
   bool overlaps(const Collider2D& other) const;
 
-  template <class T>
-  static void reflect(ClassBuilder<T>& b) {
-    b.field("offset", &T::offset_).field("isTrigger", &T::isTrigger_);
+  // Fields shared by every collider (subclasses inherit them through the registry).
+  static void reflect(ClassBuilder<Collider2D>& b) {
+    b.field("offset", &Collider2D::offset_).field("isTrigger", &Collider2D::isTrigger_);
   }
 
  protected:
@@ -56,7 +56,6 @@ class BoxCollider2D : public Collider2D {
   void setSize(Vec2 s) { size_ = s; }
   WorldShape worldShape() const override;
   static void reflect(ClassBuilder<BoxCollider2D>& b) {
-    Collider2D::reflect(b);
     b.field("size", &BoxCollider2D::size_);
   }
 
@@ -71,7 +70,6 @@ class CircleCollider2D : public Collider2D {
   // Non-uniform scale uses the larger axis for the radius.
   WorldShape worldShape() const override;
   static void reflect(ClassBuilder<CircleCollider2D>& b) {
-    Collider2D::reflect(b);
     b.field("radius", &CircleCollider2D::radius_);
   }
 
@@ -87,7 +85,6 @@ class PolygonCollider2D : public Collider2D {
   void setPoints(std::vector<Vec2> p) { points_ = std::move(p); }
   WorldShape worldShape() const override;
   static void reflect(ClassBuilder<PolygonCollider2D>& b) {
-    Collider2D::reflect(b);
     b.field("points", &PolygonCollider2D::points_);
   }
 

@@ -1,0 +1,48 @@
+#pragma once
+// Start-up of the render layer, called by the player and by tests.
+#include <memory>
+#include <string>
+
+#include "engine/platform/result.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+enum class RenderBackendKind {
+  Window,    // an SDL window (hardware renderer when available, software otherwise)
+  Software,  // an offscreen surface drawn by the software renderer (headless, screenshots)
+  Null,      // draws nothing (unit tests, fastest headless runs)
+};
+
+struct RenderOptions {
+  RenderBackendKind backend = RenderBackendKind::Window;
+  // The screen size in pixels (--size WxH). 0 x 0: the window is the 640 x 1136 design scaled
+  // to fit the desktop; offscreen and null are 640 x 1136.
+  int width = 0, height = 0;
+  std::string title = "Escape";
+  bool vsync = true;
+};
+
+// The design resolution the window is fitted to.
+constexpr int kDesignWidth = 640;
+constexpr int kDesignHeight = 1136;
+
+// Parses "WxH" (both 1..16384); the error says what was expected.
+Result<std::pair<int, int>> parseScreenSize(const std::string& text);
+
+// Creates the device of one backend (opens the window for Window). The window is resizable;
+// what the game sees (Screen) is the largest rectangle of the starting aspect ratio inside the
+// drawable area, centred, with black bars around it.
+Result<std::unique_ptr<RenderDevice>> createRenderDevice(const RenderOptions& options);
+
+// Creates the device, hands it to the RenderSystem, registers the sprite and material loaders
+// and installs the RenderSystem's pass into FramePhase::Render. Installing again replaces the
+// device and keeps one hook.
+Status installRenderer(const RenderOptions& options);
+// Removes the hook and closes the device (and the window).
+void uninstallRenderer();
+
+// --screenshot FILE at exit: draws the current state once more and writes it as PNG.
+Status saveScreenshotAtExit(const std::string& file);
+
+}  // namespace engine
