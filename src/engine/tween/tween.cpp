@@ -1,0 +1,185 @@
+#include "engine/tween/tween.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/object/scene_object.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/runtime/time.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<TweenHandle>& running() {
+  static std::vector<TweenHandle> list;
+  return list;
+}
+
+}  // namespace
+
+void advanceAllTweens(float dt) {
+  // Tweens started by completion callbacks join the list and first move next frame.
+  auto& list = running();
+  std::size_t count = list.size();
+  for (std::size_t i = 0; i < count && i < list.size(); ++i)
+    if (list[i] && !list[i]->advance(dt)) {
+      list[i]->queued_ = false;
+      list[i] = nullptr;
+    }
+  std::erase(list, nullptr);
+}
+
+namespace {
+
+Vec3 localPositionOf(Transform& t) { return t.localPosition(); }
+
+// UI objects keep their place as an anchored position, so moves go there.
+void moveLocalBy(Transform& t, Vec2 delta) {
+  if (t.isUIRect()) {
+    auto& rect = static_cast<UIRect&>(t);
+    rect.setAnchoredPosition(rect.anchoredPosition() + delta);
+  }
+  Vec3 p = t.localPosition();
+  t.setLocalPosition({p.x + delta.x, p.y + delta.y, p.z});
+}
+
+// A move tween: where the target is at the start, to `to`, applied as steps so that other
+// moves made meanwhile (a layout, a drag) are kept.
+TweenHandle makeMove(Transform* transform, Vec2 to, bool onlyX, float duration) {
+  struct State {
+    Vec2 from, at;
+  };
+  auto state = std::make_shared<State>();
+  Ref<Transform> ref(transform);
+  auto begin = [state, ref] {
+    Vec3 p = localPositionOf(*ref);
+    state->from = {p.x, p.y};
+    state->at = state->from;
+  };
+  auto apply = [state, ref, to, onlyX](float k) {
+    Vec2 target = onlyX ? Vec2{to.x, state->from.y} : to;
+    Vec2 next = state->from + (target - state->from) * k;
+    moveLocalBy(*ref, next - state->at);
+    state->at = next;
+  };
+  return startTween(std::make_shared<Tween>(Ref<Object>(transform), duration, begin, apply));
+}
+
+}  // namespace
+
+Tween::Tween(Ref<Object> target, float duration, std::function<void()> begin, std::function<void(float)> apply)
+    : target_(std::move(target)), duration_(std::max(0.0f, duration)), begin_(std::move(begin)),
+      apply_(std::move(apply)) {}
+
+Tween& Tween::setDelay(float seconds) {
+  delay_ = std::max(0.0f, seconds);
+  return *this;
+}
+Tween& Tween::setEase(Ease ease) {
+  ease_ = ease;
+  return *this;
+}
+Tween& Tween::onComplete(std::function<void()> callback) {
+  complete_ = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::play() {
+  if (playing_) return *this;
+  playing_ = true;
+  begun_ = false;
+  elapsed_ = 0;
+  if (!queued_) startTween(shared_from_this());
+  return *this;
+}
+
+void Tween::stop(bool complete) {
+  if (!playing_) return;
+  if (complete && target_) {
+    if (!begun_ && begin_) begin_();
+    begun_ = true;
+    finish();
+  }
+  playing_ = false;
+}
+
+void Tween::finish() {
+  apply_(evaluateEase(ease_, 1));
+  playing_ = false;
+  if (complete_) complete_();
+}
+
+bool Tween::advance(float dt) {
+  if (!playing_) return false;
+  if (!target_) {
+    playing_ = false;
+    return false;
+  }
+  elapsed_ += dt;
+  if (elapsed_ < delay_) return true;
+  if (!begun_) {
+    begun_ = true;
+    if (begin_) begin_();
+  }
+  float t = duration_ > 0 ? (elapsed_ - delay_) / duration_ : 1;
+  if (t >= 1) {
+    finish();
+    return playing_;  // a completion callback may have played it again
+  }
+  apply_(evaluateEase(ease_, t));
+  return true;
+}
+
+TweenHandle startTween(TweenHandle tween) {
+  tween->queued_ = true;
+  running().push_back(tween);
+  return tween;
+}
+
+TweenHandle tweenLocalX(Transform* transform, float to, float duration) {
+  return makeMove(transform, {to, 0}, true, duration);
+}
+TweenHandle tweenLocalXY(Transform* transform, Vec2 to, float duration) {
+  return makeMove(transform, to, false, duration);
+}
+
+TweenHandle tweenScale(Transform* transform, Vec3 to, float duration) {
+  auto from = std::make_shared<Vec3>();
+  Ref<Transform> ref(transform);
+  return startTween(std::make_shared<Tween>(
+      Ref<Object>(transform), duration, [from, ref] { *from = ref->localScale(); },
+      [from, ref, to](float k) { ref->setLocalScale(*from + (to - *from) * k); }));
+}
+
+TweenHandle tweenColor(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color to,
+                       float duration) {
+  auto from = std::make_shared<Color>();
+  return startTween(std::make_shared<Tween>(
+      std::move(target), duration, [from, get] { *from = get(); },
+      [from, set, to](float k) { set(Color::lerp(*from, to, k)); }));
+}
+
+int playingTweenCount() {
+  return static_cast<int>(std::count_if(running().begin(), running().end(),
+                                        [](const TweenHandle& t) { return t && t->isPlaying(); }));
+}
+
+void stopAllTweens() {
+  auto list = std::move(running());
+  running().clear();
+  for (auto& t : list)
+    if (t) {
+      t->queued_ = false;
+      t->stop();
+    }
+}
+
+void installTweens() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  FrameLoop::get().addHook(FramePhase::Animation, "tweens", [] { advanceAllTweens(Time::deltaTime()); });
+}
+
+}  // namespace engine
