@@ -1,0 +1,124 @@
+#include "data/cfg_templates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A record with one key and a name to tell duplicates apart.
+struct Row : ITabItemWith2Key<int, std::string> {
+  int ID = 0;
+  std::string Name;
+  int GetKey1() const override { return ID; }
+  std::string GetKey2() const override { return Name; }
+  static constexpr auto Fields() { return std::make_tuple(OTFieldOf("ID", &Row::ID), OTFieldOf("Name", &Row::Name)); }
+};
+
+struct KeyTable : CCfg1KeyMgrTemplate<KeyTable, int, Row> {};
+struct GroupTable : CCfg1GroupMgrTemplate<GroupTable, int, Row> {};
+struct PairTable : CCfg2KeyMgrTemplate<PairTable, int, std::string, Row> {};
+struct ListTable : CCfgListMgrTemplate<ListTable, Row> {};
+
+std::string rows(std::initializer_list<std::pair<int, const char*>> items) {
+  std::string text = "[";
+  for (const auto& [id, name] : items) {
+    if (text.size() > 1) text += ",";
+    text += "{\"ID\":" + std::to_string(id) + ",\"Name\":\"" + name + "\"}";
+  }
+  return text + "]";
+}
+
+TEST(KeyedTable, KeepsTheFirstRecordOfADuplicatedKeyInKeyOrder) {
+  engine::LogCapture log;
+  KeyTable table;
+  EXPECT_TRUE(table.Init(rows({{2, "first"}, {1, "one"}, {2, "second"}})));
+  ASSERT_EQ(table.ItemTable().size(), 2u);
+  EXPECT_EQ(table.ItemTable().begin()->first, 1);
+  EXPECT_EQ(table.GetConfig(2)->Name, "first");
+  EXPECT_EQ(table[1]->Name, "one");
+  EXPECT_TRUE(log.contains("[ERROR] Failed to init TabManager:{0}, multi key:{1}, line:{2}"));
+  EXPECT_EQ(table.GetConfig(3), nullptr);
+  EXPECT_FALSE(table.Has(3));
+}
+
+TEST(GroupTable, GroupsByKeyInTextOrder) {
+  GroupTable table;
+  EXPECT_TRUE(table.Init(rows({{5, "a"}, {3, "b"}, {5, "c"}})));
+  ASSERT_EQ(table.ItemTable().size(), 2u);
+  EXPECT_EQ(table.GetGroup(3)->size(), 1u);
+  ASSERT_EQ(table[5]->size(), 2u);
+  EXPECT_EQ((*table[5])[0].Name, "a");
+  EXPECT_EQ((*table[5])[1].Name, "c");
+  EXPECT_EQ(table.GetGroup(4), nullptr);
+}
+
+TEST(PairTable, ADuplicatedPairStopsLoadingAndKeepsWhatCameBefore) {
+  engine::LogCapture log;
+  PairTable table;
+  EXPECT_FALSE(table.Init(rows({{1, "a"}, {1, "b"}, {1, "a"}, {2, "late"}})));
+  EXPECT_TRUE(log.contains("[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{2}"));
+  EXPECT_TRUE(table.Has(1, "a"));
+  EXPECT_TRUE(table.Has(1, "b"));
+  EXPECT_EQ(table(2, "late"), nullptr);
+  EXPECT_EQ(table[1]->size(), 2u);
+  EXPECT_FALSE(table.Init(rows({{3, "x"}})));
+  EXPECT_TRUE(log.contains("already inited"));
+}
+
+TEST(ListTable, KeepsTextOrderAndAnswersPastTheEndWithNothing) {
+  ListTable table;
+  EXPECT_TRUE(table.Init(rows({{2, "b"}, {1, "a"}, {2, "b"}})));
+  ASSERT_EQ(table.ItemTable().size(), 3u);
+  EXPECT_EQ(table[1]->Name, "a");
+  EXPECT_EQ(table[3], nullptr);
+}
+
+// The common start of Init, for every template.
+template <class Table>
+void expectRefusals() {
+  engine::LogCapture log;
+  Table table;
+  EXPECT_FALSE(table.Init(std::nullopt));
+  EXPECT_TRUE(log.contains("[ERROR] Failed to init TabManager:{0}, text is null"));
+  EXPECT_TRUE(table.Init(rows({{1, "a"}})));
+  EXPECT_FALSE(table.Init(rows({{2, "b"}})));
+  EXPECT_TRUE(log.contains("[ERROR] Failed to init TabManager:{0}, already inited"));
+  EXPECT_EQ(table.ItemTable().size(), 1u);
+}
+
+TEST(TableTemplates, RefuseAMissingTextAndASecondLoad) {
+  expectRefusals<KeyTable>();
+  expectRefusals<GroupTable>();
+  expectRefusals<PairTable>();
+  expectRefusals<ListTable>();
+}
+
+TEST(TableTemplates, TextThatIsNotAnArrayOfRecordsLeavesTheTableEmptyAndSaysWhere) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"{\"ID\": 1}", "Configs/Rows: expected an array, got an object"},
+      {"[{\"ID\": 1}, {\"ID\": \"two\"}]", "Configs/Rows: [1].ID: expected an integer, got a string"},
+      {"[{\"ID\": 1, \"Name\": 5}]", "Configs/Rows: [0].Name: expected a string, got an integer"},
+      {"[{\"ID\": 1},", "Configs/Rows:1:"},
+      {"[3]", "Configs/Rows: [0]: expected an object, got an integer"},
+  };
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    KeyTable table;
+    EXPECT_FALSE(table.Init(std::string(c.text), "Configs/Rows")) << c.text;
+    EXPECT_TRUE(table.ItemTable().empty()) << c.text;
+    EXPECT_TRUE(log.contains(c.message)) << c.text << " logged: " << (log.lines().empty() ? "" : log.lines().back());
+  }
+}
+
+TEST(TableTemplates, UnknownKeysAreIgnoredAndAbsentFieldsKeepTheirDefaults) {
+  KeyTable table;
+  EXPECT_TRUE(table.Init(std::string("[{\"ID\": 4, \"Extra\": [1]}, {\"ID\": 5, \"Name\": null}]")));
+  EXPECT_EQ(table.GetConfig(4)->Name, "");
+  EXPECT_EQ(table.GetConfig(5)->Name, "");
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+#include "data/user_data_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/event_manager.h"
+#include "core/execute_mgr.h"
+#include "core/schedule.h"
+#include "data/ot_save_data.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/resources.h"
+#include "temp_folder.h"
+
+namespace {
+
+// Five levels s1..s5 in Order; s2 has LockType 1; s5 is the last (no NextID).
+class Progress : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Resources::setRoot(std::string(OT_TEST_DATA) + "/data");
+    ASSERT_TRUE(levels.InitFromResource("Configs/LevelCfg"));
+    OTExecuteMgr::SP().Init(BNExecuteTag::TagMaxNum, schedule);
+  }
+
+  BNUserDataManager& start(BNLevelAddType type, int openLevelNum = 3) {
+    auto config = BNConfig::FromJson({{"m_Type", static_cast<int>(type)}, {"m_OpenLevelNum", openLevelNum}}, "test");
+    EXPECT_TRUE(config.ok());
+    rules = config.value();
+    return restart();
+  }
+  // A new manager over the same data folder, as on the next start of the game.
+  BNUserDataManager& restart() {
+    manager.reset();
+    manager = std::make_unique<BNUserDataManager>();
+    manager->UseRules(levels, rules);
+    manager->Init();
+    return *manager;
+  }
+  void frame() { schedule.Update(0.016f); }
+  bool saveRequested() const { return OTExecuteMgr::SP().IsRequested(BNExecuteTag::SaveUserData); }
+  std::string savePath() const { return folder.file("UserData.oltra"); }
+  engine::Result<UserData> readSave() const {
+    return OTReadUserDataFile(savePath(), engine::platform::applicationIdentifier());
+  }
+  std::vector<std::string> levelIds(const UserData& data) const {
+    std::vector<std::string> ids;
+    for (const auto& [id, level] : data.Levels) ids.push_back(id);
+    return ids;
+  }
+  std::vector<std::filesystem::path> keptAside() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      if (entry.path().filename().string().find(".broken-") != std::string::npos) files.push_back(entry.path());
+    return files;
+  }
+
+  TempDataFolder folder;
+  OTSchedule schedule;
+  LevelVoCfgMgr levels;
+  BNConfig rules;
+  std::unique_ptr<BNUserDataManager> manager;
+};
+
+TEST_F(Progress, FirstRunWritesTheSaveAtOnceWithTheOpeningLevels) {
+  struct Case {
+    BNLevelAddType type;
+    std::vector<std::string> unlocked;
+  } cases[] = {{BNLevelAddType::FixedNum, {"s1", "s2", "s3"}}, {BNLevelAddType::NextLevel, {"s1"}}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(savePath());
+    BNUserDataManager& progress = start(c.type, 3);
+    auto saved = readSave();
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    EXPECT_EQ(levelIds(saved.value()), c.unlocked);
+    EXPECT_TRUE(saved.value().IsFirst);
+    EXPECT_EQ(saved.value().SoundVolume, 60);
+    EXPECT_EQ(saved.value(), progress.Data());
+    EXPECT_TRUE(progress.LevelLockAnimates().empty());
+  }
+}
+
+TEST_F(Progress, WinningUnlocksTheNextLevelByTheConfiguredRule) {
+  struct Case {
+    BNLevelAddType type;
+    const char* unlocked;
+  } cases[] = {{BNLevelAddType::NextLevel, "s2"}, {BNLevelAddType::FixedNum, "s3"}};  // FixedNum skips LockType 1
+  for (const auto& c : cases) {
+    std::filesystem::remove(savePath());
+    BNUserDataManager& progress = start(c.type, 1);
+    progress.ChangeLevelDataType("s1");
+    EXPECT_EQ(progress.GetLevelData("s1")->Type, UserLevelData::Won);
+    ASSERT_TRUE(progress.GetLevelData(c.unlocked).has_value()) << c.unlocked;
+    EXPECT_EQ(progress.GetLevelData(c.unlocked)->Type, UserLevelData::Unlocked);
+    EXPECT_EQ(progress.LevelLockAnimates(), (std::vector<std::string>{c.unlocked}));
+    EXPECT_EQ(progress.CurLevelWinAnimate(), "s1");
+    EXPECT_TRUE(saveRequested());
+    frame();
+    EXPECT_EQ(readSave().value(), progress.Data());
+  }
+}
+
+TEST_F(Progress, WinningAWonLevelChangesAndWritesNothing) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.ChangeLevelDataType("s1");
+  frame();
+  UserData before = progress.Data();
+  progress.ChangeLevelDataType("s1");
+  progress.ChangeLevelDataType("s4");  // locked
+  EXPECT_FALSE(saveRequested());
+  EXPECT_EQ(progress.Data(), before);
+}
+
+TEST_F(Progress, WinsThatUnlockNothingStillCountAndSave) {
+  // FixedNum after every ordinary level is unlocked (s2, LockType 1, stays locked).
+  BNUserDataManager& fixed = start(BNLevelAddType::FixedNum, 1);
+  for (const char* id : {"s1", "s3", "s4"}) fixed.ChangeLevelDataType(id);
+  frame();
+  ASSERT_EQ(levelIds(fixed.Data()), (std::vector<std::string>{"s1", "s3", "s4", "s5"}));
+  fixed.ChangeLevelDataType("s5");
+  EXPECT_EQ(levelIds(fixed.Data()).size(), 4u);
+  EXPECT_EQ(fixed.GetLevelData("s5")->Type, UserLevelData::Won);
+  EXPECT_TRUE(saveRequested());
+  EXPECT_TRUE(fixed.IsUnLockAll());
+
+  // NextLevel on the last level (empty NextID).
+  std::filesystem::remove(savePath());
+  BNUserDataManager& next = start(BNLevelAddType::NextLevel);
+  for (const char* id : {"s1", "s2", "s3", "s4"}) next.ChangeLevelDataType(id);
+  EXPECT_FALSE(next.IsUnLockAll());
+  next.ChangeLevelDataType("s5");
+  EXPECT_EQ(levelIds(next.Data()).size(), 5u);
+  EXPECT_TRUE(next.IsUnLockAll());
+}
+
+TEST_F(Progress, HintAndAnswerInOneFrameNotifyTwiceAndSaveOnce) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  int notified = 0;
+  int listener = 0;
+  OTEventManager::SP().AddEvent("BNUI_GameUI_UpdateTipBtn", [&](const std::string&, OTEventArgs&) { ++notified; }, &listener);
+  progress.ChangeLevelDataTip("s1");
+  progress.ChangeLevelDataAnswer("s1");
+  progress.ChangeLevelDataTip("s3");  // locked: nothing
+  EXPECT_EQ(notified, 2);
+  frame();
+  EXPECT_FALSE(saveRequested());
+  auto saved = readSave();
+  EXPECT_TRUE(saved.value().Levels["s1"].IsTip);
+  EXPECT_TRUE(saved.value().Levels["s1"].IsAnswer);
+  OTEventManager::SP().RemoveAllEvent(&listener);
+  OTEventManager::SP().Update();
+}
+
+TEST_F(Progress, SoundVolumeDecidesMuting) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  struct Case {
+    int volume;
+    bool muted;
+  } cases[] = {{0, true}, {40, false}, {-5, true}, {100, false}};
+  for (const auto& c : cases) {
+    progress.SoundVolume(c.volume);
+    EXPECT_EQ(progress.IsSound(), c.muted) << c.volume;
+  }
+  EXPECT_FALSE(saveRequested()) << "volume changes wait for someone else's save";
+}
+
+TEST_F(Progress, OneWayFlagsIgnoreTheWayBack) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.IsFrist(false);
+  progress.IsFrist(true);
+  progress.IsGuide(true);
+  progress.IsGuide(false);
+  progress.IsFirstLevel29(true);
+  progress.IsFirstLevel29(false);
+  EXPECT_FALSE(progress.IsFrist());
+  EXPECT_TRUE(progress.IsGuide());
+  EXPECT_TRUE(progress.IsFirstLevel29());
+}
+
+TEST_F(Progress, ASavedGameReadsBackEqualOnTheNextStart) {
+  LevelVo current;
+  current.Order = 0;
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.SetCurrentLevelSource([&] { return &current; });
+  progress.ChangeLevelDataType("s1");
+  progress.ChangeLevelDataTip("s2");
+  progress.SetAchievement(7);
+  progress.SetPageNum(2);
+  progress.SoundVolume(0);
+  progress.IsFrist(false);
+  frame();
+  UserData before = progress.Data();
+  EXPECT_EQ(before.Levels["s1"].unlockAchievement, 1);
+
+  std::vector<std::pair<int, int>> volumes;
+  manager.reset();
+  manager = std::make_unique<BNUserDataManager>();
+  manager->SetVolumeHandler([&](int music, int sound) { volumes.emplace_back(music, sound); });
+  manager->UseRules(levels, rules);
+  manager->Init();
+  EXPECT_EQ(manager->Data(), before);
+  EXPECT_TRUE(manager->IsAchievement(7));
+  EXPECT_EQ(manager->GetUnLockAchiCount(), 1);
+  EXPECT_EQ(volumes, (std::vector<std::pair<int, int>>{{0, 0}})) << "muted: both volumes 0";
+}
+
+TEST_F(Progress, TheSaveListsKeysInDeclarationOrderAndLevelsInUnlockOrder) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.ChangeLevelDataType("s1");
+  progress.ChangeLevelDataType("s2");
+  frame();
+  OTSaveData reader;
+  reader.Init(engine::platform::applicationIdentifier());
+  auto json = engine::parseJson(reader.ReadFile(savePath()).value(), "save").value();
+  std::vector<std::string> keys, levelKeys, entryKeys;
+  for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
+  for (auto it = json["Levels"].begin(); it != json["Levels"].end(); ++it) levelKeys.push_back(it.key());
+  for (auto it = json["Levels"]["s1"].begin(); it != json["Levels"]["s1"].end(); ++it) entryKeys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"IsFirst", "IsGuide", "IsFirstLevel29", "SoundVolume", "IsSound", "pageNum",
+                                            "Levels", "Achievements"}));
+  EXPECT_EQ(levelKeys, (std::vector<std::string>{"s1", "s2", "s3"}));
+  EXPECT_EQ(entryKeys, (std::vector<std::string>{"ID", "Type", "IsTip", "IsAnswer", "unlockAchievement"}));
+}
+
+TEST_F(Progress, AnUnreadableSaveIsKeptAsideAndTheGameStartsFresh) {
+  std::string key = engine::platform::applicationIdentifier();
+  OTBytes good = OTEncrypt::Encrypt(std::string_view(R"({"IsFirst":false,"Levels":{}})"), key);
+  auto bytes = [](const OTBytes& b) { return std::string(b.begin(), b.end()); };
+  struct Case {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"corrupted", [&] { std::string s = bytes(good); s[5] ^= 0x5a; s[17] ^= 0x11; return s; }()},
+      {"truncated", bytes(good).substr(0, good.size() - 5)},
+      {"empty", ""},
+      {"wrong key", bytes(OTEncrypt::Encrypt(std::string_view(R"({"IsFirst":false})"), "another.app"))},
+      {"not a progress record", bytes(OTEncrypt::Encrypt(std::string_view(R"({"Levels":[1,2]})"), key))},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    TempDataFolder::write(savePath(), c.content);
+    engine::LogCapture log;
+    BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+    EXPECT_TRUE(progress.IsFrist()) << c.name;
+    EXPECT_EQ(levelIds(progress.Data()), (std::vector<std::string>{"s1"})) << c.name;
+    auto aside = keptAside();
+    ASSERT_EQ(aside.size(), 1u) << c.name;
+    EXPECT_EQ(TempDataFolder::read(aside[0].string()), c.content) << c.name;
+    ASSERT_FALSE(log.lines().empty()) << c.name;
+    EXPECT_NE(log.lines().front().find(savePath()), std::string::npos) << c.name << ": " << log.lines().front();
+    EXPECT_NE(log.lines().front().find("kept as"), std::string::npos) << c.name;
+    EXPECT_TRUE(readSave().ok()) << c.name << ": a fresh save replaces it";
+  }
+}
+
+TEST_F(Progress, AnUnreadableSaveFallsBackToTheBackup) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.ChangeLevelDataType("s1");
+  frame();  // the first-run save becomes the backup
+  progress.ChangeLevelDataType("s2");
+  frame();  // the backup now holds the s1 win
+  TempDataFolder::write(savePath(), "garbage!");
+  BNUserDataManager& restarted = restart();
+  EXPECT_EQ(levelIds(restarted.Data()), (std::vector<std::string>{"s1", "s2"}));
+  EXPECT_EQ(restarted.GetLevelData("s1")->Type, UserLevelData::Won);
+  EXPECT_EQ(keptAside().size(), 1u);
+  ASSERT_TRUE(readSave().ok()) << "the restored progress is written at once";
+  EXPECT_EQ(readSave().value(), restarted.Data());
+}
+
+TEST_F(Progress, ForcedUnlockOnlyForSpecialLevelsAndWithoutASave) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.ForceUnlockLevelData("s3");  // LockType 0
+  progress.ForceUnlockLevelData("nope");
+  EXPECT_FALSE(progress.GetLevelData("s3").has_value());
+  progress.ForceUnlockLevelData("s2");
+  EXPECT_TRUE(progress.GetLevelData("s2").has_value());
+  EXPECT_EQ(progress.LevelLockAnimates(), (std::vector<std::string>{"s2"}));
+  EXPECT_FALSE(saveRequested());
+}
+
+TEST_F(Progress, LevelDataIsACopy) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  auto copy = progress.GetLevelData("s1");
+  ASSERT_TRUE(copy.has_value());
+  copy->Type = UserLevelData::Won;
+  EXPECT_EQ(progress.GetLevelData("s1")->Type, UserLevelData::Unlocked);
+  EXPECT_FALSE(progress.GetLevelData("s2").has_value());
+}
+
+TEST_F(Progress, WinningClearsTheLevelFromTheUnlockAnimations) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.ChangeLevelDataType("s1");
+  progress.ChangeLevelDataType("s2");
+  EXPECT_EQ(progress.LevelLockAnimates(), (std::vector<std::string>{"s3"}));
+  EXPECT_EQ(progress.CurLevelWinAnimate(), "s2");
+  progress.ClearCurLevelWinAnimate();
+  EXPECT_EQ(progress.CurLevelWinAnimate(), "");
+}
+
+}  // namespace
