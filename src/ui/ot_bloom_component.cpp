@@ -1,0 +1,3 @@
+#include "ui/ot_bloom_component.h"
+
+OT_REGISTER_CLASS(Oltra::ImageEffect::OTBloomComponent, "OTBloomComponent", "Behaviour");
