@@ -219,18 +219,16 @@ void BNUserDataManager::addFixedNum() {
   }
 }
 
-void BNUserDataManager::ChangeLevelDataTip(const std::string& levelID) {
-  UserLevelData* level = entry(levelID);
-  if (!level) return;
-  level->IsTip = true;
-  OTEventManager::SP().ExecuteEvent("BNUI_GameUI_UpdateTipBtn");
-  requestSave();
-}
+void BNUserDataManager::ChangeLevelDataTip(const std::string& levelID) { unlockHelp(levelID, &UserLevelData::IsTip); }
 
 void BNUserDataManager::ChangeLevelDataAnswer(const std::string& levelID) {
+  unlockHelp(levelID, &UserLevelData::IsAnswer);
+}
+
+void BNUserDataManager::unlockHelp(const std::string& levelID, bool UserLevelData::*flag) {
   UserLevelData* level = entry(levelID);
   if (!level) return;
-  level->IsAnswer = true;
+  level->*flag = true;
   OTEventManager::SP().ExecuteEvent("BNUI_GameUI_UpdateTipBtn");
   requestSave();
 }

@@ -80,6 +80,8 @@ class BNUserDataManager : public OTSingleton<BNUserDataManager> {
   void addNextLevel(const std::string& levelID);
   void addFixedNum();
   void addEntry(const std::string& levelID, bool animate);
+  // Sets the hint or answer flag of an unlocked level, tells the in-game bar and saves.
+  void unlockHelp(const std::string& levelID, bool UserLevelData::*flag);
   void exeSaveUserData();
   void requestSave();
   void applyVolumes();

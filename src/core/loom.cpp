@@ -1,0 +1,42 @@
+#include "core/loom.h"
+
+#include "engine/object/registry.h"
+#include "engine/object/scene_object.h"
+#include "engine/object/world.h"
+#include "engine/runtime/time.h"
+
+OT_REGISTER_CLASS(Loom, "Loom", "Behaviour");
+
+LoomQueue& Loom::Queue() {
+  // Never destroyed: background threads may still finish while the process exits.
+  static LoomQueue* const queue = new LoomQueue();
+  return *queue;
+}
+
+void Loom::Initialize() {
+  if (initialized) return;
+  initialized = true;
+  engine::SceneObject* object = engine::World::get().createObject("Loom");
+  object->setHidden(true);
+  object->addComponent<Loom>();
+  object->setPersistent();
+}
+
+Loom* Loom::Current() {
+  Initialize();
+  return _current;
+}
+
+void Loom::awake() {
+  _current = this;
+  initialized = true;
+}
+
+void Loom::onDisable() {
+  if (_current != this) return;
+  _current = nullptr;
+  // The next Current() makes a new one instead of answering with nothing for the rest of the run.
+  initialized = false;
+}
+
+void Loom::update() { Queue().Update(engine::Time::time()); }
