@@ -77,8 +77,8 @@ class CircleCollider2D : public Collider2D {
   float radius_ = 0.5f;
 };
 
-// A convex or concave simple polygon; overlap between polygons treats each as its convex hull
-// only when concave shapes are given (point queries are exact for any simple polygon).
+// A simple polygon in local coordinates. Point queries are exact for any simple polygon; overlap
+// with other shapes is exact for convex polygons.
 class PolygonCollider2D : public Collider2D {
  public:
   const std::vector<Vec2>& points() const { return points_; }

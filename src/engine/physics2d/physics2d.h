@@ -34,8 +34,9 @@ class Physics2D {
   static std::vector<Collider2D*> overlapCollider(const Collider2D& collider, int layerMask = kAllLayers);
 
   // Computes which pairs with a trigger overlap now and tells both objects about pairs that
-  // began or ended since the last pass (exits first, then enters). A collider that was disabled
-  // or destroyed ends its pairs. Run from the frame's Triggers phase.
+  // began or ended since the last pass (exits first, then enters). A collider that is disabled
+  // or destroyed ends its pairs at that moment (exit to both sides). Run from the frame's
+  // Triggers phase.
   static void updateTriggers();
   // Installs updateTriggers into FramePhase::Triggers (once).
   static void install();

@@ -19,8 +19,8 @@ class DefaultInputModule : public PointerInputModule {
   static void reflect(ClassBuilder<DefaultInputModule>&) {}
 
  protected:
-  // The press and release steps of one touch (or one mouse button when `enterOnPress` is false:
-  // the mouse's enter and exit come from move processing).
+  // The press and release steps of one touch, or of one mouse button when `touch` is false
+  // (the mouse's enter and exit come from move processing).
   void processPress(PointerEventData& data, bool pressed, bool released, bool touch);
   void processTouchEvents();
   void processMouseEvent(int id = 0);

@@ -44,7 +44,7 @@ class AxisEventData : public BaseEventData {
 // One hit of a raycaster.
 struct RaycastResult {
   Ref<SceneObject> gameObject;
-  BaseRaycaster* module = nullptr;  // transient: valid during the frame it was made
+  Ref<BaseRaycaster> module;  // null once the raycaster is destroyed
   float distance = 0;
   float index = 0;        // position in the list of all hits before sorting
   int depth = 0;          // draw depth (UI graphics); 0 for physics hits

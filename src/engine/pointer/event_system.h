@@ -2,7 +2,8 @@
 // The event system: a behaviour (one per game, usually persistent) that, in its update, ticks
 // every input module on its object, keeps one of them active and lets it process. It holds the
 // selection, the drag threshold and whether navigation events are sent, and runs the raycast of
-// all raycasters for the modules. EventSystem::current() is the most recently enabled one.
+// all raycasters for the modules. EventSystem::current() is the first enabled one; only it
+// processes input.
 #include <vector>
 
 #include "engine/object/registry.h"

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/input/input.h"
 #include "engine/object/component.h"
 #include "engine/pointer/event_data.h"
 #include "engine/pointer/event_system.h"

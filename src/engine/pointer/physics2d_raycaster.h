@@ -13,8 +13,6 @@ class Physics2DRaycaster : public BaseRaycaster {
  public:
   void raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
   Camera* eventCamera() const override;
-  int sortOrderPriority() const override;
-  int renderOrderPriority() const override;
 
   // At most this many colliders per ray (0: no limit).
   int maxRayIntersections() const { return maxRayIntersections_; }

@@ -5,7 +5,7 @@
 //   drag @A @B [SECONDS]     press on A, move to B over SECONDS (default 0.5), release
 //   key back                 the back key, pressed for one frame
 //   expect object @Path active|inactive
-//   screenshot FILE.png      the next frame as drawn
+//   screenshot FILE.png      the current state, drawn and written at once
 // An object's screen point is the centre of its collider, else of its renderer, seen through the
 // main camera; layers add their own ways (UI rectangles) with addScreenPointResolver.
 // Pointer commands press finger 0 on a touch device and the left mouse button otherwise.

@@ -2,6 +2,7 @@
 // Raycasters report what lies under a pointer. Each enabled raycaster on an active object is
 // asked by the event system; disabling one removes its hits. Hits of all raycasters are sorted
 // by compareRaycastResults before the input module takes the first.
+#include <limits>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -15,9 +16,10 @@ class BaseRaycaster : public Behaviour {
   virtual void raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
   // The camera whose view this raycaster tests (nullptr for screen overlays).
   virtual Camera* eventCamera() const = 0;
-  // Between raycasters without a camera order: higher first.
-  virtual int sortOrderPriority() const { return 0x7fffffff; }
-  virtual int renderOrderPriority() const { return 0x7fffffff; }
+  // Between raycasters that camera depth does not order: higher first. Screen overlays (UI
+  // canvases drawn over everything) return their order; others keep the lowest value.
+  virtual int sortOrderPriority() const { return std::numeric_limits<int>::min(); }
+  virtual int renderOrderPriority() const { return std::numeric_limits<int>::min(); }
 
   // Every enabled raycaster on an active object, in the order they were enabled.
   static const std::vector<BaseRaycaster*>& all();

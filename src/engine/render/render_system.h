@@ -68,7 +68,6 @@ class RenderSystem {
   std::vector<ScreenshotRequest> screenshots_;
   std::uint64_t serial_ = 0;
   int nextOverlayId_ = 1;
-  friend class Renderer;
 };
 
 }  // namespace engine

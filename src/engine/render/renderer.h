@@ -70,6 +70,9 @@ class Renderer : public Component {
   bool ownMaterial_ = false;
   mutable int cachedLayerId_ = -1;  // resolved lazily: settings may load after the scene
   std::uint64_t enableSerial_ = 0;
+
+ private:
+  friend class RenderSystem;
 };
 
 // True when `a` draws before `b` (the order described at the top of this file).

@@ -1,7 +1,7 @@
 #pragma once
-// Text placed in the world (the "3D text" of scene objects): a string drawn with the engine's
-// font at `fontSize` pixels, one line being fontSize * characterSize / 100 world units tall,
-// placed around the object's position by its anchor. Tabs become four spaces; "\n" breaks lines.
+// Text placed in the world (the "3D text" of scene objects): a string rasterised with the
+// engine's font at `fontSize` pixels and shown at 100 / characterSize of those pixels per world
+// unit, placed around the object's position by its anchor. Tabs become four spaces; "\n" breaks lines.
 // The text is rasterised again only when text, size or style change.
 #include <memory>
 #include <string>

@@ -1,0 +1,53 @@
+#pragma once
+// The two SDL backends share this device: SDL's renderer draws the meshes
+// (SDL_RenderGeometry), and only how the target is made differs. The game's screen is a
+// rectangle of the target (the letterbox); vertices are turned from screen pixels (origin
+// bottom left) into target pixels (origin top left) here. Internal to the render folder.
+#include <SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/render_device.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class SdlRenderDevice : public RenderDevice {
+ public:
+  ~SdlRenderDevice() override;
+  bool drawsPixels() const override { return true; }
+  int width() const override { return screen_.w; }
+  int height() const override { return screen_.h; }
+  void beginFrame() override;
+  void setClipRect(Rect area) override;
+  void clear(Color color) override;
+  void drawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                BlendMode blend) override;
+  Result<SDL_Surface*> readPixels() override;
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+ protected:
+  SdlRenderDevice() = default;
+  // Recomputes the screen rectangle of the target before each frame (window resizes).
+  virtual void updateLayout() {}
+  SDL_Texture* textureFor(const Texture& t);
+  // Frees the uploaded textures and the renderer (before the window or surface goes).
+  void closeRenderer();
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Rect screen_{0, 0, 0, 0};  // the game's screen inside the target, target pixels
+  SDL_Rect clip_{0, 0, 0, 0};
+
+ private:
+  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
+  std::vector<SDL_Vertex> buffer_;
+};
+
+// The window backend; `width` x `height` 0 fits the design to the desktop.
+Result<std::unique_ptr<RenderDevice>> createWindowDevice(int width, int height, const std::string& title, bool vsync);
+// The offscreen software backend.
+Result<std::unique_ptr<RenderDevice>> createSoftwareDevice(int width, int height);
+std::unique_ptr<RenderDevice> createNullDevice(int width, int height);
+
+}  // namespace engine
