@@ -1,5 +1,6 @@
 #include "ui/ot_animator_ctrl.h"
 
+#include "engine/object/scene_object.h"
 #include "engine/platform/log.h"
 
 OT_REGISTER_CLASS(OTAnimatorCtrl, "OTAnimatorCtrl", "Behaviour");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/object/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_batch.h"
 
