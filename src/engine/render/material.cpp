@@ -82,3 +82,9 @@ void registerMaterialLoader() {
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+[[maybe_unused]] const bool materialLoaderRegistered = (registerMaterialLoader(), true);
+}  // namespace
+}  // namespace engine

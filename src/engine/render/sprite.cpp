@@ -135,3 +135,10 @@ void registerSpriteLoaders() {
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+// Scenes name sprites in their fields, so the loaders exist before any scene loads.
+[[maybe_unused]] const bool spriteLoadersRegistered = (registerSpriteLoaders(), true);
+}  // namespace
+}  // namespace engine
