@@ -21,18 +21,6 @@ Camera* GraphicRaycaster::eventCamera() const {
   return c ? c->eventCamera() : nullptr;
 }
 
-int GraphicRaycaster::sortOrderPriority() const {
-  Canvas* c = canvas();
-  return c && c->isOverlay() ? c->sortingOrder() : BaseRaycaster::sortOrderPriority();
-}
-
-int GraphicRaycaster::renderOrderPriority() const {
-  Canvas* c = canvas();
-  if (!c || !c->isOverlay()) return BaseRaycaster::renderOrderPriority();
-  const auto& all = Canvas::all();
-  return static_cast<int>(std::find(all.begin(), all.end(), c) - all.begin());
-}
-
 void GraphicRaycaster::raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
   Canvas* c = canvas();
   if (!c) return;
@@ -61,7 +49,7 @@ void GraphicRaycaster::raycast(const PointerEventData& eventData, std::vector<Ra
     r.distance = cam ? c->planeDistance() : 0;
     r.index = static_cast<float>(results.size());
     r.depth = h.depth;
-    r.sortingLayer = c->sortingLayerID();
+    r.sortingLayer = c->sortingLayerID() + (c->isOverlay() ? kOverlaySortingLayerBase : 0);
     r.sortingOrder = c->sortingOrder();
     r.worldPosition = h.graphic->transform()->position();
     r.screenPosition = point;

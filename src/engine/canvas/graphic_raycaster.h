@@ -16,8 +16,9 @@ class GraphicRaycaster : public BaseRaycaster {
 
   void raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
   Camera* eventCamera() const override;
-  int sortOrderPriority() const override;
-  int renderOrderPriority() const override;
+  // Overlay canvases draw above every camera, so their hits carry a sorting layer above every
+  // real one (this base plus the canvas's own layer).
+  static constexpr int kOverlaySortingLayerBase = 1 << 20;
 
  private:
   Canvas* canvas() const;
