@@ -1,0 +1,42 @@
+#include "core/director/framework_sample.h"
+
+#include "core/director/ot_director.h"
+#include "engine/platform/log.h"
+#include "ui/ot_event_trigger_listener.h"
+#include "ui/ot_ui_manager.h"
+
+OT_REGISTER_MODULE_CLASS(FrameworkSampleLaunch, "Framework", "FrameworkSampleLaunch", "OTLaunchApp");
+OT_REGISTER_CLASS(FrameworkSamplePanel, "FrameworkSamplePanel", "OTUIBaseView");
+OT_REGISTER_CLASS(FrameworkSampleDoor, "FrameworkSampleDoor", "Behaviour");
+
+namespace {
+
+void hidePanelOnBack() {
+  engine::log::info("FrameworkSample: back key");
+  OTPostUIEvent(OTUIEvent::UIHide, FrameworkSampleLaunch::SamplePanelId);
+}
+
+}  // namespace
+
+void FrameworkSampleLaunch::StartUp() {
+  engine::log::info("FrameworkSample: start-up");
+  OTUIMananger::SP().RegisterUICtrl(
+      SamplePanelId, std::make_unique<OTUICtrlTemplate<FrameworkSamplePanel>>(
+                         OTUIVo{SamplePanelId, "FrameworkSample/SamplePanel", 0, false}));
+  OTDirector::AddEscapeButtonMethod(EscapeButtonHandle::Bind<&hidePanelOnBack>());
+  OTDirector::SP()->LoadScene(SampleScene);
+}
+
+void FrameworkSampleDoor::onEnable() {
+  OTEventTriggerListener::Get(sceneObject())
+      ->OnClick.add(OTEventTriggerListener::VoidDelegate1::Bind<&FrameworkSampleDoor::onClick>(this));
+}
+
+void FrameworkSampleDoor::onDisable() {
+  if (auto* listener = getComponent<OTEventTriggerListener>())
+    listener->OnClick.remove(OTEventTriggerListener::VoidDelegate1::Bind<&FrameworkSampleDoor::onClick>(this));
+}
+
+void FrameworkSampleDoor::onClick(engine::SceneObject*, engine::PointerEventData&) {
+  OTPostUIEvent(OTUIEvent::UIShow, FrameworkSampleLaunch::SamplePanelId);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The framework's sample launch class and the pieces of its sample scene "FrameworkSample": a
+// door that opens a panel through the UI manager when tapped, a panel whose close button and
+// the back key hide it again. It shows the director, the UI manager, the input module and the
+// pointer listeners running in the real frame until the game's own launch class exists.
+#include "core/director/ot_launch_app.h"
+#include "engine/object/component.h"
+#include "engine/pointer/event_data.h"
+#include "ui/ot_ui_view.h"
+
+class FrameworkSampleLaunch : public OTLaunchApp {
+ public:
+  static constexpr int SamplePanelId = 100;
+  static inline const char* const SampleScene = "FrameworkSample";
+
+  // Registers the sample panel and the back-key handler, then loads the sample scene.
+  void StartUp() override;
+};
+
+// The sample panel's view.
+class FrameworkSamplePanel : public OTUIBaseView {
+ public:
+  static void reflect(engine::ClassBuilder<FrameworkSamplePanel>&) {}
+};
+
+// Opens the sample panel when its object is tapped.
+class FrameworkSampleDoor : public engine::Behaviour {
+ public:
+  static void reflect(engine::ClassBuilder<FrameworkSampleDoor>&) {}
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void onClick(engine::SceneObject* go, engine::PointerEventData& eventData);
+};

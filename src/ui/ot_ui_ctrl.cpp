@@ -1,0 +1,24 @@
+#include "ui/ot_ui_ctrl.h"
+
+#include "engine/object/world.h"
+#include "engine/platform/log.h"
+
+std::optional<int> OTUIEventId(const OTEventArgs& args) {
+  if (args.empty()) return std::nullopt;
+  if (const int* id = std::any_cast<int>(&args[0])) return *id;
+  return std::nullopt;
+}
+
+namespace ot_ui_detail {
+
+engine::SceneObject* instantiateView(const std::string& url) {
+  // The loader logs why a template is missing or broken.
+  return engine::ObjectLoader::instantiate(url, nullptr);
+}
+
+void rejectView(engine::SceneObject* object, const OTUIVo& vo, const char* what) {
+  engine::log::error("UI " + std::to_string(vo.UIID) + ": template \"" + vo.Url + "\": " + what);
+  engine::destroyImmediate(object);
+}
+
+}  // namespace ot_ui_detail

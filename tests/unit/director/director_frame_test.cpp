@@ -1,0 +1,168 @@
+// The director in the running frame: the end-of-frame order, pause / resume / quit tags, the
+// back key and its handlers, handler lists changed from several threads, routines on the root.
+#include <thread>
+
+#include "core/schedule.h"
+#include "director_fixture.h"
+
+namespace {
+
+using namespace director_test;
+using Kind = engine::InputEvent::Kind;
+
+void queue(Kind kind, engine::KeyCode key = engine::KeyCode::None) {
+  engine::InputEvent e;
+  e.kind = kind;
+  e.key = key;
+  engine::Input::queueEvent(e);
+}
+
+// Counts the director's two foreground tags.
+struct TagCounter {
+  int background = 0, foreground = 0;
+  void listen() {
+    auto& bus = OTEventManager::SP();
+    bus.AddEvent(OTDirector::Application_EnterBackground, [this](const std::string&, OTEventArgs&) { ++background; }, this);
+    bus.AddEvent(OTDirector::Application_EnterForeground, [this](const std::string&, OTEventArgs&) { ++foreground; }, this);
+    bus.AddEvent(OTDirector::Application_Exite, [](const std::string&, OTEventArgs&) { ADD_FAILURE() << "Exite posted"; },
+                 this);
+  }
+  ~TagCounter() { OTEventManager::SP().RemoveAllEvent(this); }
+};
+
+struct PauseCase {
+  const char* name;
+  bool paused;
+  bool focused;
+  int background, foreground;
+};
+
+class PauseTags : public DirectorWorld, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseTags, FollowThePauseFlagAndTheFocus) {
+  boot();
+  TagCounter tags;
+  tags.listen();
+  if (!GetParam().focused) {
+    queue(Kind::FocusLost);
+    frame();
+  }
+  engine::World::get().sendApplicationPause(GetParam().paused);
+  EXPECT_EQ(tags.background, GetParam().background);
+  EXPECT_EQ(tags.foreground, GetParam().foreground);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PauseTags,
+                         ::testing::Values(PauseCase{"ResumedWithFocus", false, true, 0, 1},
+                                           PauseCase{"PausedWithoutFocus", true, false, 1, 0},
+                                           PauseCase{"PausedWithFocus", true, true, 0, 0},
+                                           PauseCase{"ResumedWithoutFocus", false, false, 0, 0}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(DirectorWorld, QuittingPostsEnterBackgroundOnce) {
+  boot();
+  TagCounter tags;
+  tags.listen();
+  engine::World::get().sendApplicationQuit();
+  EXPECT_EQ(tags.background, 1);
+  EXPECT_EQ(tags.foreground, 0);
+}
+
+// Watches the end of the frame: what the scheduler pass sees of the event bus, and what the
+// back-key handler sees of the scheduler.
+struct FrameProbe {
+  std::vector<std::string> seen;
+  int ticks = 0;
+  void tick(float dt) {
+    ++ticks;
+    seen.push_back("tick " + std::to_string(dt).substr(0, 4) + " listeners " +
+                   std::to_string(OTEventManager::SP().ListenerCount("Probe")));
+  }
+  void escape() { seen.push_back("escape after " + std::to_string(ticks) + " ticks"); }
+  void escapeAgain() { seen.push_back("escape again"); }
+};
+
+TEST_F(DirectorWorld, EndOfFrameRunsPurgeThenSchedulerThenBackKey) {
+  boot();
+  FrameProbe probe;
+  int listenerTarget = 0;
+  OTEventManager::SP().AddEvent("Probe", [](const std::string&, OTEventArgs&) {}, &listenerTarget);
+  OTEventManager::SP().RemoveEvent("Probe", &listenerTarget);  // purged at the end of the frame
+  OTSchedule::SP().AddScheduleEntry(OTLoopHandler::Bind<&FrameProbe::tick>(&probe), &probe, false);
+  OTDirector::AddEscapeButtonMethod(EscapeButtonHandle::Bind<&FrameProbe::escape>(&probe));
+  OTDirector::AddEscapeButtonMethod(EscapeButtonHandle::Bind<&FrameProbe::escapeAgain>(&probe));
+
+  queue(Kind::KeyDown, engine::KeyCode::Escape);
+  frame(0.02f);
+  frame(0.02f);  // the key is held, not pressed again: no handler
+  EXPECT_EQ((std::vector<std::string>{"tick 0.02 listeners 0", "escape after 1 ticks", "escape again",
+                                      "tick 0.02 listeners 0"}),
+            probe.seen);
+
+  // The latest equal handler goes; removing one that is not there does nothing.
+  OTDirector::RemoveEscapeButtonMethod(EscapeButtonHandle::Bind<&FrameProbe::escape>(&probe));
+  OTDirector::RemoveEscapeButtonMethod(EscapeButtonHandle::Bind<&FrameProbe::escape>(&probe));
+  EXPECT_EQ(OTDirector::EscapeButtonMethod().Snapshot()->size(), 1u);
+  OTDirector::RemoveEscapeButtonMethod(EscapeButtonHandle::Bind<&FrameProbe::escapeAgain>(&probe));
+  OTSchedule::SP().RemoveAllSchedule(&probe);
+  frame();
+}
+
+TEST_F(DirectorWorld, BackKeyWithoutHandlersDoesNothing) {
+  boot();
+  queue(Kind::KeyDown, engine::KeyCode::Escape);
+  frame();
+  EXPECT_TRUE(OTDirector::EscapeButtonMethod().Empty());
+}
+
+TEST(DirectorHandlerList, AddsFromManyThreadsAreAllKept) {
+  OTHandlerList<EscapeButtonHandle> list;
+  struct Target {
+    void call() {}
+  };
+  std::vector<Target> targets(4);
+  std::vector<std::thread> threads;
+  for (auto& t : targets)
+    threads.emplace_back([&list, &t] {
+      for (int i = 0; i < 500; ++i) list.Add(EscapeButtonHandle::Bind<&Target::call>(&t));
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(list.Snapshot()->size(), 2000u);
+
+  threads.clear();
+  for (auto& t : targets)
+    threads.emplace_back([&list, &t] {
+      for (int i = 0; i < 500; ++i) list.Remove(EscapeButtonHandle::Bind<&Target::call>(&t));
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_TRUE(list.Empty());
+}
+
+engine::Routine countFrames(int* frames) {
+  for (;;) {
+    ++*frames;
+    co_await engine::waitNextFrame();
+  }
+}
+
+TEST_F(DirectorWorld, RoutinesOnTheRootSurviveSceneChangesUntilStopped) {
+  boot();
+  int frames = 0;
+  OTDirector::SP()->StartRoutine(countFrames(&frames), "count");
+  frame();
+  OTDirector::SP()->LoadScene("Room");
+  frame();  // the load happens at the start of this frame
+  frame();
+  EXPECT_EQ(engine::SceneManager::activeScene().name, "Room");
+  EXPECT_EQ(frames, 4);
+  OTDirector::SP()->StopRoutine("count");
+  frame();
+  EXPECT_EQ(frames, 4);
+
+  engine::RoutineHandle h = OTDirector::SP()->StartRoutine(countFrames(&frames));
+  OTDirector::SP()->StopRoutine(h);
+  frame();
+  EXPECT_EQ(frames, 5);
+}
+
+}  // namespace
