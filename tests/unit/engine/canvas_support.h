@@ -40,6 +40,7 @@ class CanvasFixture : public ::testing::Test {
     SceneObject* es = World::get().createObject("EventSystem");
     es->addComponent<EventSystem>();
     es->addComponent<DefaultInputModule>();
+    frames(1);  // the event system starts and picks its input module
   }
   void TearDown() override {
     World::get().reset();
