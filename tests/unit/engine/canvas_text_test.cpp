@@ -1,0 +1,110 @@
+#include "canvas_support.h"
+#include "engine/canvas/glyph_cache.h"
+#include "engine/canvas/text.h"
+
+namespace engine {
+namespace {
+
+using testing::CanvasFixture;
+
+class CanvasTextTest : public CanvasFixture {
+ protected:
+  void SetUp() override {
+    CanvasFixture::SetUp();
+    if (!GlyphCache::get().available()) GTEST_SKIP() << "the Debian fonts are not installed";
+    canvas = makeCanvas();
+  }
+  Text* makeText(const std::string& s, Vec2 size, int fontSize = 20) {
+    SceneObject* o = World::get().createObject("Text", canvas->sceneObject(), true);
+    o->rect()->setSizeDelta(size);
+    auto* t = o->addComponent<Text>();
+    t->setFontSize(fontSize);
+    t->setText(s);
+    return t;
+  }
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(CanvasTextTest, PreferredSizesFollowTextWrappingAndLineSpacing) {
+  Text* one = makeText("Hello", {1000, 100});
+  Text* two = makeText("Hello Hello", {1000, 100});
+  float w1 = one->preferredWidth();
+  EXPECT_GT(w1, 20);
+  EXPECT_LT(w1, 100);
+  // "Hello Hello" is two words and a space wide.
+  EXPECT_GT(two->preferredWidth(), 2 * w1);
+  EXPECT_LT(two->preferredWidth(), 2 * w1 + 20);
+  float line = one->preferredHeight();
+  EXPECT_GT(line, 20);
+  EXPECT_LT(line, 30);
+
+  struct Case {
+    const char* text;
+    float width;
+    float lineSpacing;
+    float heightInLines;  // lines times their spacing
+  } cases[] = {
+      {"Hello Hello", 1000, 1, 1},
+      {"Hello Hello", w1 + 5, 1, 2},              // wraps at the space
+      {"Hello Hello Hello", w1 + 5, 1, 3},
+      {"Hello\nHello", 1000, 1, 2},               // explicit break
+      {"Hello\nHello", 1000, 1.5f, 3},            // 2 lines, 1.5 line heights each
+      {"HelloHelloHello", w1 + 5, 1, 3},          // a word longer than the line breaks inside
+  };
+  for (const auto& c : cases) {
+    Text* t = makeText(c.text, {c.width, 100});
+    t->setLineSpacing(c.lineSpacing);
+    EXPECT_NEAR(t->preferredHeight(), line * c.heightInLines, 1.0f)
+        << c.text << " in " << c.width;
+  }
+}
+
+TEST_F(CanvasTextTest, ChineseTextUsesTheCjkFontAndBreaksBetweenCharacters) {
+  Text* zh = makeText("你好世界", {1000, 100});
+  float w = zh->preferredWidth();
+  EXPECT_GT(w, 4 * 15.0f);  // four full-width glyphs at 20 units
+  Text* narrow = makeText("你好世界", {w / 2 + 2, 100});
+  EXPECT_NEAR(narrow->preferredHeight(), 2 * zh->preferredHeight(), 1.0f);
+  Text* mixed = makeText("Tap 开始", {1000, 100});
+  EXPECT_GT(mixed->preferredWidth(), w / 2);
+  const UIMesh& mesh = mixed->mesh();
+  EXPECT_EQ(mesh.vertices.size(), 4u);  // one quad for the whole text
+  EXPECT_NE(mixed->textureForRendering(), nullptr);
+}
+
+TEST_F(CanvasTextTest, UnchangedTextIsNeverRasterisedAgain) {
+  Text* t = makeText("Score: 1234", {400, 40});
+  t->mesh();
+  std::uint64_t glyphs = GlyphCache::get().rasterisedCount();
+  std::uint64_t compositions = t->compositionCount();
+  for (int i = 0; i < 10; ++i) frames(1);
+  t->mesh();
+  EXPECT_EQ(t->compositionCount(), compositions);
+  t->setColor({1, 0, 0, 1});  // a colour is a vertex tint
+  EXPECT_EQ(t->mesh().vertices[0].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(t->compositionCount(), compositions);
+  t->setText("Score: 4321");  // same glyphs, new texture
+  t->mesh();
+  EXPECT_EQ(t->compositionCount(), compositions + 1);
+  EXPECT_EQ(GlyphCache::get().rasterisedCount(), glyphs);
+}
+
+TEST_F(CanvasTextTest, AlignmentPlacesTheBlockInsideTheRectangle) {
+  struct Case {
+    TextAnchor anchor;
+    float fx, fy;  // where the block's lower-left corner sits in the free space
+  } cases[] = {{TextAnchor::UpperLeft, 0, 1}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::LowerRight, 1, 0}};
+  for (const auto& c : cases) {
+    Text* t = makeText("Hi", {300, 200});
+    t->setAlignment(c.anchor);
+    const UIMesh& m = t->mesh();
+    ASSERT_EQ(m.vertices.size(), 4u);
+    Vec2 lowerLeft = m.vertices[0].position, upperRight = m.vertices[2].position;
+    float bw = upperRight.x - lowerLeft.x, bh = upperRight.y - lowerLeft.y;
+    EXPECT_NEAR(lowerLeft.x, -150 + (300 - bw) * c.fx, 1e-3f) << static_cast<int>(c.anchor);
+    EXPECT_NEAR(lowerLeft.y, -100 + (200 - bh) * c.fy, 1e-3f) << static_cast<int>(c.anchor);
+  }
+}
+
+}  // namespace
+}  // namespace engine
