@@ -1,0 +1,129 @@
+// The input state: touch phases across frames, presses that begin and end in one frame, the
+// multi-touch switch, mouse buttons, keys, axes and buttons.
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+
+using namespace engine;
+
+namespace {
+
+using K = InputEvent::Kind;
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Input::reset();
+    Input::setMultiTouchEnabled(true);
+  }
+  void TearDown() override { Input::reset(); }
+  static void touch(K kind, int id, Vec2 p) { Input::queueEvent({kind, id, p, {}, KeyCode::None}); }
+  static void key(K kind, KeyCode k) { Input::queueEvent({kind, 0, {}, {}, k}); }
+  // "id:phase@x,y" of every touch this frame.
+  static std::string touches() {
+    static const char* names[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    std::string s;
+    for (const Touch& t : Input::touches())
+      s += std::to_string(t.fingerId) + ":" + names[static_cast<int>(t.phase)] + "@" +
+           std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y)) + " ";
+    return s;
+  }
+};
+
+TEST_F(InputTest, TouchPhasesFollowTheFingerAcrossFrames) {
+  struct Frame {
+    std::function<void()> events;
+    std::string touches;
+  } frames[] = {
+      {[] { touch(K::TouchDown, 0, {10, 10}); }, "0:began@10,10 "},
+      {[] {}, "0:stationary@10,10 "},
+      {[] { touch(K::TouchMove, 0, {15, 12}); touch(K::TouchMove, 0, {20, 14}); }, "0:moved@20,14 "},
+      {[] { touch(K::TouchDown, 1, {50, 50}); }, "0:stationary@20,14 1:began@50,50 "},
+      {[] { touch(K::TouchUp, 0, {21, 14}); touch(K::TouchCancel, 1, {50, 50}); }, "0:ended@21,14 1:cancelled@50,50 "},
+      {[] {}, ""},
+  };
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    frames[i].events();
+    Input::beginFrame(1.0f / 60);
+    EXPECT_EQ(touches(), frames[i].touches) << "frame " << i;
+  }
+}
+
+TEST_F(InputTest, MovedTouchReportsItsDelta) {
+  touch(K::TouchDown, 0, {10, 10});
+  Input::beginFrame(0.1f);
+  touch(K::TouchMove, 0, {15, 12});
+  touch(K::TouchMove, 0, {20, 14});
+  Input::beginFrame(0.1f);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::getTouch(0).deltaPosition, (Vec2{10, 4}));
+  Input::beginFrame(0.1f);
+  EXPECT_EQ(Input::getTouch(0).deltaPosition, (Vec2{0, 0}));
+}
+
+TEST_F(InputTest, APressAndReleaseInOneFrameAreSeenInTwoFrames) {
+  // A quick tap (both events arrive before one frame) still shows the press for a frame, and
+  // what came after the release waits behind it.
+  touch(K::TouchDown, 0, {1, 1});
+  touch(K::TouchUp, 0, {1, 1});
+  touch(K::TouchDown, 0, {7, 7});
+  Input::queueEvent({K::MouseDown, 0, {3, 3}, {}, KeyCode::None});
+  Input::queueEvent({K::MouseUp, 0, {3, 3}, {}, KeyCode::None});
+  key(K::KeyDown, KeyCode::Escape);
+  key(K::KeyUp, KeyCode::Escape);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 5; ++i) {
+    Input::beginFrame(1.0f / 60);
+    seen.push_back(touches() + (Input::getMouseButtonDown(0) ? "mouse-down " : "") +
+                   (Input::getMouseButtonUp(0) ? "mouse-up " : "") + (Input::backKeyDown() ? "back-down " : "") +
+                   (Input::getKeyUp(KeyCode::Escape) ? "back-up " : ""));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"0:began@1,1 ", "0:ended@1,1 ", "0:began@7,7 mouse-down ",
+                                            "0:stationary@7,7 mouse-up back-down ", "0:stationary@7,7 back-up "}));
+}
+
+TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstTouchIsReported) {
+  Input::setMultiTouchEnabled(false);
+  touch(K::TouchDown, 4, {1, 1});
+  touch(K::TouchDown, 5, {2, 2});
+  Input::beginFrame(0);
+  EXPECT_EQ(touches(), "4:began@1,1 ");
+}
+
+TEST_F(InputTest, AxesAndButtonsReadTheirKeys) {
+  struct Case {
+    std::vector<KeyCode> held;
+    float horizontal, vertical;
+    bool submit, cancel;
+  } cases[] = {
+      {{}, 0, 0, false, false},
+      {{KeyCode::LeftArrow}, -1, 0, false, false},
+      {{KeyCode::D, KeyCode::UpArrow}, 1, 1, false, false},
+      {{KeyCode::LeftArrow, KeyCode::RightArrow}, 0, 0, false, false},
+      {{KeyCode::S, KeyCode::Return}, 0, -1, true, false},
+      {{KeyCode::Space, KeyCode::Escape}, 0, 0, true, true},
+  };
+  for (auto& c : cases) {
+    Input::reset();
+    for (KeyCode k : c.held) key(K::KeyDown, k);
+    Input::beginFrame(0);
+    EXPECT_EQ(Input::getAxisRaw("Horizontal"), c.horizontal);
+    EXPECT_EQ(Input::getAxisRaw("Vertical"), c.vertical);
+    EXPECT_EQ(Input::getButtonDown("Submit"), c.submit);
+    EXPECT_EQ(Input::getButtonDown("Cancel"), c.cancel);
+  }
+  EXPECT_EQ(Input::getAxisRaw("Mouse X"), 0) << "unknown axes read 0";
+}
+
+TEST_F(InputTest, WindowPointsBecomeScreenPixelsInsideTheLetterbox) {
+  Screen::setSize(320, 568);
+  // The screen sits 40 window units from the left, each pixel half a window unit (HiDPI).
+  Screen::setWindowPlacement({40, 0, 160, 284}, 0.5f);
+  EXPECT_EQ(Screen::fromWindow({40, 284}), (Vec2{0, 0})) << "bottom-left corner of the screen";
+  EXPECT_EQ(Screen::fromWindow({200, 0}), (Vec2{320, 568})) << "top-right corner of the screen";
+  Screen::setWindowPlacement({0, 0, 640, 1136}, 1);
+  Screen::setSize(640, 1136);
+}
+
+}  // namespace
