@@ -15,6 +15,7 @@
 namespace engine {
 
 OT_REGISTER_CLASS(engine::Canvas, "Canvas", "Renderer");
+OT_REGISTER_CLASS(engine::RectMask, "RectMask", "Component");
 
 namespace {
 

@@ -10,7 +10,7 @@ OT_REGISTER_CLASS(engine::Image, "Image", "Graphic");
 
 void Image::reflect(ClassBuilder<Image>& b) {
   b.property("sprite", &Image::setSprite, &Image::sprite)
-      .field("type", &Image::type_)
+      .field("imageType", &Image::type_)
       .field("preserveAspect", &Image::preserveAspect_)
       .field("border", &Image::border_)
       .method("SetNativeSize", &Image::setNativeSize);

@@ -2,7 +2,7 @@
 // Draws a sprite in its rectangle: stretched (simple, optionally keeping the sprite's aspect),
 // or sliced (nine-patch: corners keep their size in canvas units, edges and centre stretch).
 // The border is in sprite pixels: [left, bottom, right, top]. Without a sprite it fills its
-// rectangle with its colour. The override sprite, when set, is drawn instead of the sprite.
+// rectangle with its colour. In data the drawing mode is "imageType" (0 simple, 1 sliced). The override sprite, when set, is drawn instead of the sprite.
 #include <memory>
 
 #include "engine/canvas/graphic.h"

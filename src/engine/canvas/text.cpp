@@ -30,7 +30,8 @@ void Text::reflect(ClassBuilder<Text>& b) {
       .property("fontSize", &Text::setFontSize, &Text::fontSize)
       .property("alignment", &Text::setAlignment, &Text::alignment)
       .property("lineSpacing", &Text::setLineSpacing, &Text::lineSpacing)
-      .property("horizontalOverflow", &Text::setHorizontalOverflow, &Text::horizontalOverflow);
+      .property("horizontalOverflow", &Text::setHorizontalOverflow, &Text::horizontalOverflow)
+      .method("SetText", &Text::setText);
 }
 
 void Text::markChanged() { setVerticesDirty(); }
