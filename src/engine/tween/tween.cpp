@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_layout.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/time.h"
 
@@ -32,7 +35,11 @@ void advanceAllTweens(float dt) {
 
 namespace {
 
-Vec3 localPositionOf(Transform& t) { return t.localPosition(); }
+// A UI object's local position follows its anchors; bring it up to date before reading it.
+Vec3 localPositionOf(Transform& t) {
+  if (t.isUIRect()) applyLayout(static_cast<UIRect&>(t));
+  return t.localPosition();
+}
 
 // UI objects keep their place as an anchored position, so moves go there.
 void moveLocalBy(Transform& t, Vec2 delta) {
@@ -158,6 +165,18 @@ TweenHandle tweenColor(Ref<Object> target, std::function<Color()> get, std::func
   return startTween(std::make_shared<Tween>(
       std::move(target), duration, [from, get] { *from = get(); },
       [from, set, to](float k) { set(Color::lerp(*from, to, k)); }));
+}
+
+TweenHandle tweenColor(Graphic* graphic, Color to, float duration) {
+  return tweenColor(
+      Ref<Object>(graphic), [graphic] { return graphic->color(); }, [graphic](Color c) { graphic->setColor(c); }, to,
+      duration);
+}
+
+TweenHandle tweenColor(SpriteRenderer* sprite, Color to, float duration) {
+  return tweenColor(
+      Ref<Object>(sprite), [sprite] { return sprite->color(); }, [sprite](Color c) { sprite->setColor(c); }, to,
+      duration);
 }
 
 int playingTweenCount() {

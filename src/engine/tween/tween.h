@@ -16,6 +16,9 @@
 
 namespace engine {
 
+class Graphic;
+class SpriteRenderer;
+
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
   // `begin` reads the start values (called when the delay has passed); `apply` writes the value
@@ -66,6 +69,9 @@ TweenHandle tweenScale(Transform* transform, Vec3 to, float duration);
 // The colour of any object through a getter/setter pair (images, texts, sprite renderers).
 TweenHandle tweenColor(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color to,
                        float duration);
+// The colour of a UI graphic or a sprite.
+TweenHandle tweenColor(Graphic* graphic, Color to, float duration);
+TweenHandle tweenColor(SpriteRenderer* sprite, Color to, float duration);
 // Starts an already built tween (the factories above call it).
 TweenHandle startTween(TweenHandle tween);
 

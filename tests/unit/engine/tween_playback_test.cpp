@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_layout.h"
 #include "engine/object/world.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/time.h"
@@ -103,12 +105,21 @@ TEST_F(TweenPlaybackTest, ColourThroughGetterAndSetterAndUIObjectsMoveTheirAncho
   EXPECT_NEAR(tint.g, 0.5f, 1e-5f);
   EXPECT_NEAR(tint.a, 0.5f, 1e-5f);
 
-  SceneObject* panel = World::get().createObject("Panel", nullptr, true);
-  panel->rect()->setAnchoredPosition({20, 0});
-  panel->transform()->setLocalPosition({20, 0, 0});
+  // A UI object's local x is its anchors' reference point plus its anchored position.
+  SceneObject* parent = World::get().createObject("Parent", nullptr, true);
+  parent->rect()->setSizeDelta({400, 300});
+  SceneObject* panel = World::get().createObject("Panel", parent, true);
+  panel->rect()->setAnchorMin({0, 0.5f});
+  panel->rect()->setAnchorMax({0, 0.5f});
+  panel->rect()->setAnchoredPosition({20, 0});  // local x -180
+  Image* image = panel->addComponent<Image>();
   tweenLocalX(panel->transform(), -100, 0.2f);
+  tweenColor(image, Color{0, 0, 1, 1}, 0.2f);
   frames(3);
-  EXPECT_EQ(panel->rect()->anchoredPosition(), (Vec2{-100, 0}));
+  EXPECT_EQ(panel->rect()->anchoredPosition(), (Vec2{100, 0}));
+  applyLayout(*panel->rect());
+  EXPECT_FLOAT_EQ(panel->transform()->localPosition().x, -100);
+  EXPECT_EQ(image->color(), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(TweenPlaybackTest, CompletionMayStartTheNextTween) {
