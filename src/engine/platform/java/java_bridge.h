@@ -145,3 +145,8 @@ int deliverJavaMessages();
 void clearJavaMessages();
 
 }  // namespace engine::java
+
+namespace engine {
+// The start-up call as the player spells it.
+using java::installJavaBridge;
+}  // namespace engine
