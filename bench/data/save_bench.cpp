@@ -19,12 +19,11 @@ void BM_SaveFullProgress(benchmark::State& state) {
   fs::create_directories(folder);
   engine::platform::setDataFolder(folder.string());
 
-  std::string text = "[";
-  for (int i = 0; i < 31; ++i)
-    text += (i ? "," : "") + std::string("{\"ID\":\"s") + std::to_string(i + 1) + "\",\"Order\":" + std::to_string(i) +
-            ",\"NextID\":\"s" + std::to_string(i + 2) + "\"}";
+  engine::Json table = engine::Json::array();
+  auto levelId = [](int number) { return std::string("s").append(std::to_string(number)); };
+  for (int i = 0; i < 31; ++i) table.push_back({{"ID", levelId(i + 1)}, {"Order", i}, {"NextID", levelId(i + 2)}});
   LevelVoCfgMgr levels;
-  levels.Init(text + "]");
+  levels.Init(table.dump());
   auto rules = BNConfig::FromJson({{"m_Type", 1}, {"m_OpenLevelNum", 31}}, "bench").value();
 
   OTSchedule schedule;

@@ -20,7 +20,11 @@ float unsignedAngle(engine::Vec2 a, engine::Vec2 b) {
   return std::acos(cosine) / engine::kDegToRad;
 }
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';

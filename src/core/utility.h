@@ -9,6 +9,13 @@
 #include "engine/object/math.h"
 #include "engine/platform/platform.h"
 
+namespace engine {
+class Renderer;
+class SceneObject;
+class Texture;
+class Transform;
+}  // namespace engine
+
 // A colour with 8-bit channels.
 struct OTColor32 {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -28,6 +35,7 @@ class OTUtility {
 
   // Comparison for sorting renderers: layer id, then order, then z, all ascending (-1, 0, 1).
   static int RenederSorting(const OTRenderSortKey& a, const OTRenderSortKey& b);
+  static int RenederSorting(const engine::Renderer& a, const engine::Renderer& b);
 
   // Counter-clockwise rotation by `radians`: in place, and of a point about a centre.
   static void RotateSelf(float radians, engine::Vec2& v);
@@ -35,6 +43,20 @@ class OTUtility {
 
   static bool EqualColor32(const OTColor32& a, const OTColor32& b);
   static bool isFileExists(const std::string& path);
+  // Writes the texture as a JPEG of quality 100, creating or truncating the file; false (logged)
+  // when it cannot be written.
+  static bool SaveJPG(const std::string& path, const engine::Texture& texture);
+
+  // The first root object of the active scene with that name, or nullptr.
+  static engine::SceneObject* GetTopObject(const std::string& name);
+  // The finger id of the first touch when it began this frame; otherwise -1.
+  static int InputDown();
+  // Whether the pointer event system has that pointer over a UI object.
+  static bool IsPointerOverObject(int fingerId);
+  // Destroys every child object (end of frame), from the last to the first.
+  static void DestroyChildren(engine::Transform* transform);
+  // Local position 0, no rotation, scale 1.
+  static void ResetLocalTransform(engine::Transform* transform);
 
   // Whole seconds from 1970-01-01 00:00:00 to the current local date-time, rounded half to even.
   static int GetTimeStamp();

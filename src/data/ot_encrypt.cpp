@@ -1,5 +1,6 @@
 #include "data/ot_encrypt.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -13,7 +14,7 @@ std::vector<Word> toWords(const std::uint8_t* data, std::size_t length, bool app
   std::size_t n = (length + 3) / 4;
   std::vector<Word> words(appendLength ? n + 1 : n, 0);
   if constexpr (std::endian::native == std::endian::little) {
-    if (length > 0) std::memcpy(words.data(), data, length);
+    std::copy(data, data + length, reinterpret_cast<std::uint8_t*>(words.data()));
   } else {
     for (std::size_t i = 0; i < length; ++i) words[i >> 2] |= static_cast<Word>(data[i]) << ((i & 3) * 8);
   }
@@ -24,7 +25,8 @@ std::vector<Word> toWords(const std::uint8_t* data, std::size_t length, bool app
 OTBytes toBytes(const std::vector<Word>& words, std::size_t length) {
   OTBytes bytes(length);
   if constexpr (std::endian::native == std::endian::little) {
-    if (length > 0) std::memcpy(bytes.data(), words.data(), length);
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(words.data());
+    std::copy(raw, raw + length, bytes.data());
   } else {
     for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(words[i >> 2] >> ((i & 3) * 8));
   }

@@ -246,7 +246,7 @@ bool BNUserDataManager::IsAchievement(int ID) const {
 
 void BNUserDataManager::SetAchievement(int ID) {
   const LevelVo* current = m_currentLevel ? m_currentLevel() : nullptr;
-  if (current) AddUnlockAchievement("s" + std::to_string(current->Order + 1));
+  if (current) AddUnlockAchievement(std::string("s").append(std::to_string(current->Order + 1)));
   m_UserData.Achievements.push_back(ID);
   requestSave();
 }
