@@ -10,7 +10,8 @@ std::string BgmManager::TrackFor(const std::string& sceneName) {
   static const std::string level = "Level";
   if (sceneName.find(level) == std::string::npos) return "bgm1";
   std::string rest = sceneName;
-  for (auto at = rest.find(level); at != std::string::npos; at = rest.find(level)) rest.erase(at, level.size());
+  // One pass, as a text replacement does: pieces that meet after a removal stay.
+  for (auto at = rest.find(level); at != std::string::npos; at = rest.find(level, at)) rest.erase(at, level.size());
   int n = 0;
   const char* begin = rest.data() + (!rest.empty() && rest[0] == '+' ? 1 : 0);
   auto [end, error] = std::from_chars(begin, rest.data() + rest.size(), n);
