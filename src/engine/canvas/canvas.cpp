@@ -101,17 +101,8 @@ void Canvas::visit(SceneObject& o, std::optional<Rect> clip, const GraphicVisito
   if (!o.activeInHierarchy()) return;
   for (auto* g : o.getComponents<Graphic>())
     if (g->enabled()) fn(*g, clip);
-  if (auto* mask = o.getComponent<RectMask>(); mask && mask->enabled() && o.rect()) {
-    Vec3 corners[4];
-    worldCorners(*o.rect(), corners);
-    Affine m = worldToScreen();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (auto& c : corners) {
-      Vec2 s = m.apply(c).xy();
-      x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-    }
-    clip = intersect(clip, Rect{x0, y0, x1 - x0, y1 - y0});
-  }
+  if (auto* mask = o.getComponent<RectMask>(); mask && mask->enabled() && o.rect())
+    clip = intersect(clip, cornerBounds(*o.rect(), worldToScreen()));
   for (std::size_t i = 0; i < o.childCount(); ++i) {
     SceneObject* child = o.child(i);
     // A nested canvas draws its own tree.
@@ -159,12 +150,7 @@ void Canvas::drawInto(MeshBatch& batch) {
 
 Rect Canvas::bounds() const {
   SceneObject* o = sceneObject();
-  if (!o || !o->rect()) return {};
-  Vec3 c[4];
-  worldCorners(*o->rect(), c);
-  float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-  float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-  return {x0, y0, x1 - x0, y1 - y0};
+  return (o && o->rect()) ? cornerBounds(*o->rect(), Affine{}) : Rect{};
 }
 
 bool Canvas::rendersTo(const Camera& camera) const {

@@ -1,5 +1,6 @@
 #include "engine/canvas/rect_layout.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/object/scene_object.h"
@@ -93,6 +94,17 @@ void worldCorners(const UIRect& rect, Vec3 (&corners)[4]) {
   corners[1] = m.apply({r.x, r.yMax(), 0});
   corners[2] = m.apply({r.xMax(), r.yMax(), 0});
   corners[3] = m.apply({r.xMax(), r.y, 0});
+}
+
+Rect cornerBounds(const UIRect& rect, const Affine& m) {
+  Vec3 corners[4];
+  worldCorners(rect, corners);
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (auto& c : corners) {
+    Vec2 p = m.apply(c).xy();
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void applyLayout(UIRect& rect) {

@@ -24,6 +24,8 @@ void setSizeWithCurrentAnchors(UIRect& rect, Vec2 size);
 // top-right, bottom-right).
 Vec2 layoutLocalPosition(const UIRect& rect);
 void worldCorners(const UIRect& rect, Vec3 (&corners)[4]);
+// The axis-aligned bounds of the rectangle's corners after `m` (world -> screen, world -> a view).
+Rect cornerBounds(const UIRect& rect, const Affine& m);
 
 // Brings the local position of `rect` (and of its UI parents) in line with their anchors. A
 // local position changed by other code since the last layout (a drag that moved the object)

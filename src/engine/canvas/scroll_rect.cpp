@@ -84,16 +84,9 @@ void ScrollRect::updateBounds() {
     return;
   }
   applyLayout(*content);
-  Vec3 corners[4];
-  worldCorners(*content, corners);
-  Affine toView = view->worldToLocal();
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  for (auto& c : corners) {
-    Vec2 p = toView.apply(c).xy();
-    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  }
-  Vec2 size{x1 - x0, y1 - y0};
-  Vec2 centre{x0 + size.x / 2, y0 + size.y / 2};
+  Rect inView = cornerBounds(*content, view->worldToLocal());
+  Vec2 size{inView.width, inView.height};
+  Vec2 centre = inView.center();
   // Content smaller than the view behaves as if it filled it, anchored at its pivot.
   Vec2 pivot = content->pivot();
   for (int axis = 0; axis < 2; ++axis) {
