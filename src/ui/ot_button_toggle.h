@@ -23,6 +23,8 @@ class OTButtonToggle : public engine::Behaviour, public engine::PointerClickHand
   void isDisable(bool value);
   bool Interactable() const { return m_interactable; }
   void Interactable(bool value) { m_interactable = value; }
+  // The sprite shown in the off state.
+  void disableSprite(std::shared_ptr<engine::Sprite> sprite) { m_disableSp = std::move(sprite); }
   // The image of the same object, looked up once (null when there is none).
   engine::Image* image();
 
