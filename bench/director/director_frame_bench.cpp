@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "audio/ot_audio_manager.h"
 #include "core/director/ot_director.h"
 #include "core/director/ot_director_audio.h"
 #include "core/event_manager.h"
 #include "core/schedule.h"
 #include "engine/object/world.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/resources.h"
+#include "engine/sound/sound.h"
 
 namespace {
 
@@ -22,6 +25,8 @@ struct Work {
 
 void BM_DirectorEndOfFrame(benchmark::State& state) {
   engine::World::get().reset();
+  engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
+  engine::installSound(true);  // the null mixer
   engine::SceneObject* root = engine::World::get().createObject("OTDirectorGo");
   auto* go = root->addComponent<OTDirectorGo>();
   OTDirectorCreateAudioManager(root);
@@ -40,6 +45,13 @@ void BM_DirectorEndOfFrame(benchmark::State& state) {
       OTSchedule::SP().AddScheduleEntry(h, &work[i], static_cast<int>(i % 7), false);
   }
 
+  // 20 sounds: 10 looped ones that stay, 10 one-shots that play on through the run.
+  const char* clips[] = {"Wrong", "PanelOpen", "Combine", "Unlock", "DrawerOpen", "Ok", "Win", "PickUp", "bgm2", "bgm3"};
+  for (const char* clip : clips) {
+    OTAudioManager::SP()->PlaySound(std::string("Audio/") + clip, true);
+    OTAudioManager::SP()->PlaySound(std::string("Audio/") + clip, false);
+  }
+
   engine::Time::advance(1.0f / 60);
   std::vector<int> spare(10);
   for (auto _ : state) {
@@ -53,6 +65,7 @@ void BM_DirectorEndOfFrame(benchmark::State& state) {
 
   for (auto& w : work) OTSchedule::SP().RemoveAllSchedule(&w);
   for (auto& t : targets) bus.RemoveAllEvent(&t);
+  OTAudioManager::SP()->StopAllSound();
   bus.Update();
   OTSchedule::SP().Update(0);
   engine::World::get().reset();

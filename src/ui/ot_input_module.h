@@ -10,8 +10,6 @@
 // Lives on the director's persistent root object. Main thread.
 #include <string>
 
-// input_module.h uses Touch without including its header.
-#include "engine/input/input.h"
 #include "engine/object/registry.h"
 #include "engine/pointer/input_module.h"
 

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "core/event_manager.h"
-// canvas.h uses UIRect without including its header.
-#include "engine/object/transform.h"
 #include "engine/canvas/canvas.h"
 #include "engine/object/registry.h"
 #include "ui/ot_ui_view.h"

@@ -2,6 +2,7 @@
 // errors, the persistent objects it makes, and the main camera of every new scene.
 #include <cmath>
 
+#include "audio/ot_audio_manager.h"
 #include "director_fixture.h"
 #include "engine/pointer/event_system.h"
 #include "engine/platform/log.h"
@@ -114,6 +115,8 @@ TEST_F(DirectorWorld, BootBuildsTheHiddenPersistentRootAndTheCanvas) {
   EXPECT_NE(go->getComponent<engine::EventSystem>(), nullptr);
   ASSERT_NE(d->UICanvas(), nullptr);
   EXPECT_TRUE(d->UICanvas()->sceneObject()->persistent());
+  ASSERT_NE(OTAudioManager::SP(), nullptr);
+  EXPECT_EQ(OTAudioManager::SP()->AudioRoot(), go);
 
   // Absent fields keep their defaults.
   EXPECT_EQ(d->EngineConfig().ReferenceResolution(), (engine::Vec2{640, 1136}));

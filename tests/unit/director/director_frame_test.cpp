@@ -2,7 +2,9 @@
 // back key and its handlers, handler lists changed from several threads, routines on the root.
 #include <thread>
 
+#include "audio/ot_audio_manager.h"
 #include "core/schedule.h"
+#include "engine/sound/sound.h"
 #include "director_fixture.h"
 
 namespace {
@@ -106,6 +108,18 @@ TEST_F(DirectorWorld, EndOfFrameRunsPurgeThenSchedulerThenBackKey) {
   OTDirector::RemoveEscapeButtonMethod(EscapeButtonHandle::Bind<&FrameProbe::escapeAgain>(&probe));
   OTSchedule::SP().RemoveAllSchedule(&probe);
   frame();
+}
+
+TEST_F(DirectorWorld, StoppedSoundsAreCleanedUpAtTheEndOfTheFrame) {
+  engine::installSound(true);
+  std::filesystem::create_directories(root / "Resources" / "Audio");
+  std::filesystem::copy_file(OT_TEST_ASSETS "/Resources/Audio/Ok.wav", root / "Resources" / "Audio" / "Ok.wav");
+  boot();
+  OTAudioManager::SP()->PlaySound("Audio/Ok", true);
+  OTAudioManager::SP()->StopSound("Audio/Ok");
+  ASSERT_NE(OTAudioManager::SP()->SoundList(), nullptr);
+  frame();
+  EXPECT_EQ(OTAudioManager::SP()->SoundList(), nullptr);
 }
 
 TEST_F(DirectorWorld, BackKeyWithoutHandlersDoesNothing) {
