@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "engine/fsm/state_machine_component.h"
+#include "engine/object/scene.h"
+#include "engine/platform/json.h"
+#include "engine/scene/object_loader.h"
 #include "engine/object/scene_object.h"
 
 namespace engine {
@@ -80,6 +83,27 @@ std::vector<std::string> findUnheardEvents(const std::vector<StateMachineCompone
       if (!heard.count(use.event))
         problems.push_back(use.where + ": event \"" + use.event + "\" is sent but no state machine listens to it");
   return problems;
+}
+
+SceneFsmReport inspectSceneFile(const std::string& file, const std::string& graphName) {
+  SceneFsmReport report;
+  auto json = loadJsonFile(file);
+  if (!json) {
+    report.problems.push_back(json.error());
+    return report;
+  }
+  // A scratch scene: the objects are built but never woken, and go with it.
+  Scene scratch(graphName);
+  std::vector<SceneObject*> roots;
+  if (auto st = ObjectLoader::buildScene(json.value(), file, scratch, roots); !st) {
+    report.problems.push_back(st.error());
+    return report;
+  }
+  auto machines = collectStateMachines(roots);
+  report.machineCount = machines.size();
+  report.problems = findUnheardEvents(machines);
+  report.dot = stateMachinesToDot(machines, graphName);
+  return report;
 }
 
 }  // namespace engine

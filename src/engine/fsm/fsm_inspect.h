@@ -21,3 +21,18 @@ std::string stateMachinesToDot(const std::vector<StateMachineComponent*>& machin
 std::vector<std::string> findUnheardEvents(const std::vector<StateMachineComponent*>& machines);
 
 }  // namespace engine
+
+namespace engine {
+
+// What the otlevel tool reports about one scene file.
+struct SceneFsmReport {
+  std::vector<std::string> problems;  // load errors (file, JSON path, name) and unheard events
+  std::string dot;                    // the scene's machines as a graph (empty when it did not load)
+  std::size_t machineCount = 0;
+};
+
+// Builds the scene file without waking it (nothing runs), checks and draws its machines, and
+// discards it again. The active scene is left as it was.
+SceneFsmReport inspectSceneFile(const std::string& file, const std::string& graphName);
+
+}  // namespace engine

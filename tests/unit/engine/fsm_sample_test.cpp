@@ -36,15 +36,28 @@ TEST_F(Sample, WalkthroughReachesTheEndScene) {
   EXPECT_EQ(SceneManager::activeScene().name, "FsmSampleDone");
 }
 
-TEST_F(Sample, GraphShowsEveryMachineAndEveryEventIsHeard) {
-  ASSERT_TRUE(SceneManager::loadSceneNow("FsmSample"));
-  auto machines = collectStateMachines(World::get().activeScene().rootObjects());
-  ASSERT_EQ(machines.size(), 3u);
-  EXPECT_TRUE(findUnheardEvents(machines).empty());
-  std::string dot = stateMachinesToDot(machines, "FsmSample");
-  for (const char* part : {"digraph \"FsmSample\"", "label=\"Room/Door:Door\"", "\"m2:Locked\" -> \"m2:Check\" [label=\"LAMP_LIT\"]",
+TEST_F(Sample, TheToolSeesThreeMachinesADrawableGraphAndNoProblems) {
+  auto report = inspectSceneFile(OT_TEST_ASSETS "/Scenes/FsmSample.json", "FsmSample");
+  EXPECT_TRUE(report.problems.empty()) << report.problems[0];
+  EXPECT_EQ(report.machineCount, 3u);
+  for (const char* part : {"digraph \"FsmSample\"", "label=\"Room/Door:Door\"",
+                           "\"m2:Locked\" -> \"m2:Check\" [label=\"LAMP_LIT\"]",
                            "\"m0:Charging\" [label=\"Charging\", peripheries=2]"})
-    EXPECT_NE(dot.find(part), std::string::npos) << part << "\n" << dot;
+    EXPECT_NE(report.dot.find(part), std::string::npos) << part << "\n" << report.dot;
+  // Nothing of it stays in the world.
+  EXPECT_TRUE(World::get().activeScene().rootObjects().empty());
+}
+
+TEST_F(Sample, TheToolReportsLoadErrorsWithFileAndPath) {
+  const std::string file = ::testing::TempDir() + "fsm_bad_scene.json";
+  std::ofstream(file) << R"({"objects": [{"name": "A", "stateMachines": [{"states": [
+      {"name": "S", "actions": [{"type": "SetInt", "variable": {"var": "missing"}}]}]}]}]})";
+  auto report = inspectSceneFile(file, "Bad");
+  ASSERT_EQ(report.problems.size(), 1u);
+  EXPECT_NE(report.problems[0].find(file + ": at /objects/0/stateMachines/0/states/0/actions/0/variable: unknown variable \"missing\""),
+            std::string::npos)
+      << report.problems[0];
+  EXPECT_TRUE(report.dot.empty());
 }
 
 TEST_F(Sample, EventsNobodyListensToAreReportedWhereTheyAreSent) {

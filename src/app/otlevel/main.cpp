@@ -1,0 +1,102 @@
+// otlevel: tools for level authors.
+//   otlevel validate [--assets DIR] [SCENE...]   checks scenes (every scene when none is named):
+//       unknown classes, fields, actions, variables and states, dangling references, missing
+//       resources, and events that actions send but no state machine of the scene listens to
+//   otlevel fsm-dot [--assets DIR] SCENE         prints the scene's state machines as a Graphviz graph
+// SCENE is a scene name (assets/Scenes/NAME.json) or the path of a scene file. Exit status 0 when
+// everything is fine, 1 when a scene has problems, 2 for bad usage.
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/fsm/fsm_inspect.h"
+#include "engine/fsm/fsm_install.h"
+#include "engine/platform/log.h"
+#include "engine/scene/resources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: otlevel validate [--assets DIR] [SCENE...]\n"
+    "       otlevel fsm-dot [--assets DIR] SCENE\n";
+
+struct Options {
+  std::string command;
+  std::string assets = OT_SOURCE_ASSETS;
+  std::vector<std::string> scenes;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return false;
+  o.command = args[0];
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--assets") {
+      if (++i >= args.size()) return false;
+      o.assets = args[i];
+    } else if (args[i].rfind("--", 0) == 0) {
+      return false;
+    } else {
+      o.scenes.push_back(args[i]);
+    }
+  }
+  if (o.command == "fsm-dot") return o.scenes.size() == 1;
+  return o.command == "validate";
+}
+
+// A scene name or a file path -> the file and the name shown in messages.
+std::pair<std::string, std::string> sceneFile(const Options& o, const std::string& scene) {
+  if (scene.size() > 5 && scene.ends_with(".json")) return {scene, fs::path(scene).stem().string()};
+  return {o.assets + "/Scenes/" + scene + ".json", scene};
+}
+
+std::vector<std::string> allScenes(const Options& o) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto& entry : fs::directory_iterator(o.assets + "/Scenes", ec))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  // Loader messages go into the report, not around it.
+  engine::log::setStderrLevel(engine::LogLevel::Error);
+  engine::Resources::setRoot(o.assets + "/Resources");
+  if (auto st = engine::installStateMachines(); !st) {
+    std::cerr << "otlevel: " << st.error() << "\n";
+    return 1;
+  }
+  if (o.command == "fsm-dot") {
+    auto [file, name] = sceneFile(o, o.scenes[0]);
+    auto report = engine::inspectSceneFile(file, name);
+    if (report.dot.empty()) {
+      for (auto& p : report.problems) std::cerr << p << "\n";
+      return 1;
+    }
+    std::cout << report.dot;
+    return 0;
+  }
+  if (o.scenes.empty()) o.scenes = allScenes(o);
+  int bad = 0;
+  for (auto& scene : o.scenes) {
+    auto [file, name] = sceneFile(o, scene);
+    auto report = engine::inspectSceneFile(file, name);
+    for (auto& p : report.problems) std::cout << p << "\n";
+    if (report.problems.empty()) std::cout << "ok " << name << " (" << report.machineCount << " state machines)\n";
+    else ++bad;
+  }
+  if (bad) std::cout << bad << " of " << o.scenes.size() << " scenes have problems\n";
+  return bad ? 1 : 0;
+}
