@@ -11,7 +11,7 @@ using Word = std::uint32_t;
 
 // Little-endian packing, written byte by byte so the result does not depend on the host.
 std::vector<Word> toWords(const std::uint8_t* data, std::size_t length, bool appendLength) {
-  std::size_t n = (length + 3) / 4;
+  std::size_t n = length / 4 + (length % 4 != 0 ? 1 : 0);
   std::vector<Word> words(appendLength ? n + 1 : n, 0);
   if constexpr (std::endian::native == std::endian::little) {
     std::copy(data, data + length, reinterpret_cast<std::uint8_t*>(words.data()));
