@@ -11,11 +11,6 @@ std::optional<int> OTUIEventId(const OTEventArgs& args) {
 
 namespace ot_ui_detail {
 
-engine::SceneObject* instantiateView(const std::string& url) {
-  // The loader logs why a template is missing or broken.
-  return engine::ObjectLoader::instantiate(url, nullptr);
-}
-
 void rejectView(engine::SceneObject* object, const OTUIVo& vo, const char* what) {
   engine::log::error("UI " + std::to_string(vo.UIID) + ": template \"" + vo.Url + "\": " + what);
   engine::destroyImmediate(object);

@@ -49,9 +49,6 @@ class OTUIBaseCtrl {
 };
 
 namespace ot_ui_detail {
-// Builds the template at `url` as a new root object; nullptr (logged, nothing left behind) when
-// it cannot be loaded or built.
-engine::SceneObject* instantiateView(const std::string& url);
 // Reports a view object without the view component the controller expects, and destroys it.
 void rejectView(engine::SceneObject* object, const OTUIVo& vo, const char* what);
 }  // namespace ot_ui_detail
@@ -128,10 +125,11 @@ class OTUICtrlTemplate : public OTUIBaseCtrl {
   virtual void showed() {}
   virtual void hided() {}
 
-  // Loads the view synchronously.
+  // Loads the view synchronously, as a new root object (the loader logs a template it cannot
+  // load or build, and leaves nothing behind).
   virtual void loadUI() {
     m_isLoadingRes = true;
-    loadOver(ot_ui_detail::instantiateView(m_uivo.Url));
+    loadOver(engine::ObjectLoader::instantiate(m_uivo.Url, nullptr));
   }
 
   OTUIVo m_uivo;
