@@ -113,6 +113,18 @@ TEST_F(PointerWorld, MouseKeepsItsDataSoQuickClicksCount) {
   EXPECT_EQ(module->GetCurrentFocusedObject(), a->sceneObject());
 }
 
+TEST_F(PointerWorld, MouseDraggedOntoAnotherObjectDropsThereAndEntersIt) {
+  engine::Input::setDeviceCapabilities(false, true);
+  recorded(box("A", kA));
+  recorded(box("B", kB));
+  step(Kind::MouseMove, kA);
+  step(Kind::MouseDown, kA);
+  step(Kind::MouseMove, kB);
+  step(Kind::MouseUp, kB);
+  // Unlike a finger, the mouse stays over B after the release: no exit.
+  EXPECT_EQ((Strings{"A:enter", "A:down", "A:exit", "B:enter", "A:beginDrag", "A:up", "B:drop", "A:endDrag"}), log);
+}
+
 TEST_F(PointerWorld, ATouchDeviceIgnoresTheMouse) {
   recorded(box("A", kA));
   step(Kind::MouseMove, kA);
