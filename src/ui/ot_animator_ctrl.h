@@ -44,6 +44,5 @@ class OTAnimatorCtrl : public engine::Behaviour {
   void freezeAt(const std::string& name, float normalizedTime);
 
   engine::Ref<engine::Animator> m_animator;
-  std::string m_clipName;
-  std::string m_curAnimationState;  // kept for data written by older tools; unused
+  std::string m_clipName;  // the clip last started
 };
