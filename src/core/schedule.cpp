@@ -174,7 +174,10 @@ void OTSchedule::Update(float dlt) {
   // the start and wait for the next pass; nothing shrinks before the purge.
   for (m_runLen = static_cast<int>(m_lists.size()) - 1; m_runLen >= 0; --m_runLen) {
     m_runSchedule = m_lists[static_cast<std::size_t>(m_runLen)].get();
-    if (!m_runSchedule->pasued() && !m_runSchedule->isDirty) m_runSchedule->Update(dlt);
+    if (m_runSchedule->pasued() || m_runSchedule->isDirty) continue;
+    // Only timers have their own rule; the others call straight through (no virtual call).
+    if (m_runSchedule->type() == OTScheduleType::TIMER) m_runSchedule->Update(dlt);
+    else m_runSchedule->loopHandler()(dlt);
   }
   m_runSchedule = nullptr;
   if (m_isRemoveDirty > 0) purge();

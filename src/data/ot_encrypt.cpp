@@ -59,46 +59,91 @@ std::string asText(const OTBytes& bytes) { return std::string(bytes.begin(), byt
 
 }  // namespace
 
-void OTEncrypt::EncipherWords(Word* v, std::size_t n, const Word k[4]) {
+namespace {
+
+// Word access to an array of words, or to a byte buffer read as little-endian words (through
+// memcpy, which compiles to plain loads and stores and keeps the aliasing rules).
+struct WordArray {
+  Word* v;
+  Word get(std::size_t i) const { return v[i]; }
+  void set(std::size_t i, Word w) const { v[i] = w; }
+};
+struct ByteWords {
+  std::uint8_t* b;
+  Word get(std::size_t i) const {
+    Word w;
+    std::memcpy(&w, b + 4 * i, 4);
+    return w;
+  }
+  void set(std::size_t i, Word w) const { std::memcpy(b + 4 * i, &w, 4); }
+};
+
+template <class Words>
+void encipher(Words v, std::size_t n, const Word* k) {
   if (n < 2) return;
   Word rounds = 6 + 52 / static_cast<Word>(n);
-  Word sum = 0, z = v[n - 1], y;
+  Word sum = 0, z = v.get(n - 1), y;
   while (rounds-- > 0) {
-    sum += delta;
+    sum += OTEncrypt::delta;
     Word e = (sum >> 2) & 3;
     std::size_t p = 0;
     for (; p < n - 1; ++p) {
-      y = v[p + 1];
-      z = v[p] += mx(sum, y, z, p, e, k);
+      y = v.get(p + 1);
+      z = v.get(p) + mx(sum, y, z, p, e, k);
+      v.set(p, z);
     }
-    y = v[0];
-    z = v[n - 1] += mx(sum, y, z, p, e, k);
+    y = v.get(0);
+    z = v.get(n - 1) + mx(sum, y, z, p, e, k);
+    v.set(n - 1, z);
   }
 }
 
-void OTEncrypt::DecipherWords(Word* v, std::size_t n, const Word k[4]) {
+template <class Words>
+void decipher(Words v, std::size_t n, const Word* k) {
   if (n < 2) return;
   Word rounds = 6 + 52 / static_cast<Word>(n);
-  Word sum = rounds * delta, y = v[0], z;
+  Word sum = rounds * OTEncrypt::delta, y = v.get(0), z;
   while (sum != 0) {
     Word e = (sum >> 2) & 3;
     std::size_t p = n - 1;
     for (; p > 0; --p) {
-      z = v[p - 1];
-      y = v[p] -= mx(sum, y, z, p, e, k);
+      z = v.get(p - 1);
+      y = v.get(p) - mx(sum, y, z, p, e, k);
+      v.set(p, y);
     }
-    z = v[n - 1];
-    y = v[0] -= mx(sum, y, z, p, e, k);
-    sum -= delta;
+    z = v.get(n - 1);
+    y = v.get(0) - mx(sum, y, z, p, e, k);
+    v.set(0, y);
+    sum -= OTEncrypt::delta;
   }
 }
 
+// The byte-buffer path reads words in host order; the packing is little-endian.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+}  // namespace
+
+void OTEncrypt::EncipherWords(Word* v, std::size_t n, const Word k[4]) { encipher(WordArray{v}, n, k); }
+
+void OTEncrypt::DecipherWords(Word* v, std::size_t n, const Word k[4]) { decipher(WordArray{v}, n, k); }
+
 OTBytes OTEncrypt::Encrypt(const OTBytes& data, const OTBytes& key) {
   if (data.empty()) return data;
-  std::vector<Word> v = toWords(data.data(), data.size(), true);
   auto k = fixKey(key);
-  EncipherWords(v.data(), v.size(), k.data());
-  return toBytes(v, v.size() * 4);
+  if constexpr (kLittleEndian) {
+    // In place in the result: the text, zero fill, then the length word.
+    std::size_t n = data.size() / 4 + (data.size() % 4 != 0 ? 1 : 0);
+    OTBytes out((n + 1) * 4, 0);
+    std::copy(data.begin(), data.end(), out.begin());
+    Word length = static_cast<Word>(data.size());
+    std::memcpy(out.data() + n * 4, &length, 4);
+    encipher(ByteWords{out.data()}, n + 1, k.data());
+    return out;
+  } else {
+    std::vector<Word> v = toWords(data.data(), data.size(), true);
+    EncipherWords(v.data(), v.size(), k.data());
+    return toBytes(v, v.size() * 4);
+  }
 }
 
 OTBytes OTEncrypt::Encrypt(std::string_view data, const OTBytes& key) { return Encrypt(Utf8(data), key); }
@@ -120,14 +165,26 @@ std::string OTEncrypt::EncryptToBase64String(std::string_view data, std::string_
 
 std::optional<OTBytes> OTEncrypt::Decrypt(const OTBytes& data, const OTBytes& key) {
   if (data.empty()) return data;
-  std::vector<Word> v = toWords(data.data(), data.size(), false);
   auto k = fixKey(key);
-  DecipherWords(v.data(), v.size(), k.data());
+  std::size_t w = data.size() / 4 + (data.size() % 4 != 0 ? 1 : 0);
+  Word m;
+  OTBytes out;
+  if constexpr (kLittleEndian) {
+    out.assign(w * 4, 0);  // a partial last word is zero-filled
+    std::copy(data.begin(), data.end(), out.begin());
+    decipher(ByteWords{out.data()}, w, k.data());
+    std::memcpy(&m, out.data() + (w - 1) * 4, 4);
+  } else {
+    std::vector<Word> v = toWords(data.data(), data.size(), false);
+    DecipherWords(v.data(), v.size(), k.data());
+    m = v.back();
+    out = toBytes(v, v.size() * 4);
+  }
   // The last word must name a length that ends inside the words before it.
-  auto t = static_cast<long long>(v.size() * 4);
-  auto m = static_cast<long long>(v.back());
-  if (m < t - 7 || m > t - 4) return std::nullopt;
-  return toBytes(v, static_cast<std::size_t>(m));
+  auto t = static_cast<long long>(w * 4);
+  if (static_cast<long long>(m) < t - 7 || static_cast<long long>(m) > t - 4) return std::nullopt;
+  out.resize(m);
+  return out;
 }
 
 std::optional<OTBytes> OTEncrypt::Decrypt(const OTBytes& data, std::string_view key) { return Decrypt(data, Utf8(key)); }

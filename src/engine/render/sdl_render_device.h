@@ -40,8 +40,11 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Rect clip_{0, 0, 0, 0};
 
  private:
+  void drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices);
+  void copyRectangle(SDL_Texture* tex, const Texture& texture, std::span<const Vertex> vertices, const int* quad);
   std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
   std::vector<SDL_Vertex> buffer_;
+  std::vector<int> pendingIndices_;
 };
 
 // The window backend; `width` x `height` 0 fits the design to the desktop.

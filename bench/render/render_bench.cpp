@@ -1,0 +1,130 @@
+// One frame of a busy scene: 500 alpha-blended 64 x 64 sprites and 200 colliders (a quarter of
+// them triggers), with the pointer event system running, at 640 x 1136. Measured with the
+// software renderer, with the null renderer (the engine's own work), and against a bare SDL
+// loop that draws the same quads with the same software renderer, as the floor.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <random>
+
+#include "engine/input/input_setup.h"
+#include "engine/object/world.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/pointer/default_input_module.h"
+#include "engine/pointer/physics2d_raycaster.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_setup.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/runtime/frame_loop.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSprites = 500, kColliders = 200, kQuad = 64;
+
+// Opaque centre, soft transparent rim: every pixel goes through blending.
+SDL_Surface* quadSurface() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kQuad, kQuad, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < kQuad; ++y) {
+    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < kQuad; ++x) {
+      Uint8* p = row + x * 4;
+      p[0] = static_cast<Uint8>(x * 4);
+      p[1] = static_cast<Uint8>(y * 4);
+      p[2] = 160;
+      p[3] = static_cast<Uint8>(x < 8 || y < 8 || x >= 56 || y >= 56 ? 96 : 220);
+    }
+  }
+  return s;
+}
+
+// Quad positions in screen pixels (top-left corners), the same for both loops.
+std::vector<SDL_Point> quadPositions() {
+  std::mt19937 rng(42);
+  std::uniform_int_distribution<int> x(0, 640 - kQuad), y(0, 1136 - kQuad);
+  std::vector<SDL_Point> out;
+  for (int i = 0; i < kSprites; ++i) out.push_back({x(rng), y(rng)});
+  return out;
+}
+
+void buildScene() {
+  World::get().reset();
+  SceneObject* cam = World::get().createObject("Main Camera");
+  cam->setTag("MainCamera");
+  cam->transform()->setPosition({0, 0, -10});
+  cam->addComponent<Camera>()->setOrthographicSize(5.68f);  // 100 pixels per unit
+  cam->addComponent<Physics2DRaycaster>()->setMaxRayIntersections(32);
+  SceneObject* es = World::get().createObject("EventSystem");
+  es->addComponent<EventSystem>();
+  es->addComponent<DefaultInputModule>();
+  auto sprite = Sprite::fromTexture(Texture::fromSurface(quadSurface(), "quad"));
+  auto positions = quadPositions();
+  for (int i = 0; i < kSprites; ++i) {
+    SceneObject* o = World::get().createObject("Sprite");
+    // Screen top-left corner -> world centre of the quad.
+    float wx = (static_cast<float>(positions[static_cast<std::size_t>(i)].x) + kQuad / 2.0f - 320) / 100;
+    float wy = (568 - static_cast<float>(positions[static_cast<std::size_t>(i)].y) - kQuad / 2.0f) / 100;
+    o->transform()->setPosition({wx, wy, 0});
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->setSprite(sprite);
+    r->setSortingOrder(i);
+    if (i < kColliders) {
+      auto* c = o->addComponent<BoxCollider2D>();
+      c->setSize({0.64f, 0.64f});
+      c->setIsTrigger(i % 4 == 0);
+    }
+  }
+}
+
+void runEngineFrames(benchmark::State& state, RenderBackendKind backend) {
+  installInput(InputBackendKind::Scripted);
+  Physics2D::install();
+  if (!installRenderer({backend})) {
+    state.SkipWithError("cannot create the renderer");
+    return;
+  }
+  buildScene();
+  // A finger resting on the screen keeps the raycast and pointer processing busy.
+  Input::queueEvent({InputEvent::Kind::TouchDown, 0, {320, 568}, {}, KeyCode::None});
+  for (int i = 0; i < 3; ++i) FrameLoop::get().runFrame(1.0f / 60);
+  for (auto _ : state) FrameLoop::get().runFrame(1.0f / 60);
+  World::get().reset();
+  uninstallRenderer();
+  uninstallInput();
+  Physics2D::uninstall();
+}
+
+void BM_EngineFrameSoftware(benchmark::State& state) { runEngineFrames(state, RenderBackendKind::Software); }
+void BM_EngineFrameNull(benchmark::State& state) { runEngineFrames(state, RenderBackendKind::Null); }
+
+void BM_BareSdlSoftwareQuads(benchmark::State& state) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  SDL_Surface* quad = quadSurface();
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, quad);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  auto positions = quadPositions();
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const SDL_Point& p : positions) {
+      SDL_Rect dst{p.x, p.y, kQuad, kQuad};
+      SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    }
+    SDL_RenderFlush(renderer);
+  }
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(quad);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareSdlSoftwareQuads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineFrameNull)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
