@@ -110,7 +110,7 @@ engine::SceneObject* ensureRoot() {
 void syncNativeDialogOverlay() {
   std::shared_ptr<OTDialogStandIn> side = OTDialogStandIn::current();
   OverlayState& s = state();
-  const bool sameSide = side && !s.drawnFor.owner_before(side) && !side.owner_before(s.drawnFor);
+  const bool sameSide = side && s.drawnFor.lock() == side;
   if (sameSide && s.root && side->revision() == s.drawnRevision) return;
   if (!side && !s.root) return;
 
