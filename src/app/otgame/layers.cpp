@@ -15,6 +15,8 @@
 #include "engine/sound/sound.h"
 #include "engine/tween/tween.h"
 #include "sdk/ads_debug.h"
+#include "ui/ot_dialog_overlay.h"
+#include "ui/ot_widgets_install.h"
 
 namespace otgame {
 
@@ -35,6 +37,7 @@ engine::Status installLayers(const PlayerOptions& o) {
   engine::installInput(o.headless ? engine::InputBackendKind::Scripted : engine::InputBackendKind::Sdl, input);
   engine::installPointerScriptCommands();
   engine::installCanvas();
+  installNativeDialogOverlay();
   engine::installTweens();
   engine::installAnimation();
   engine::installSound(o.headless);
@@ -45,6 +48,11 @@ engine::Status installLayers(const PlayerOptions& o) {
   installDirector();
   if (o.ads == "debug") installAdsDebug();
   return engine::Status::success();
+}
+
+void afterBoot(const PlayerOptions& /*options*/) {
+  // The framework's scheduler exists once the director has booted.
+  installWidgets();
 }
 
 void shutdownLayers(const PlayerOptions& o) {

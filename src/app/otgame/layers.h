@@ -7,6 +7,8 @@
 namespace otgame {
 
 engine::Status installLayers(const PlayerOptions& options);
+// Work once the framework has booted (the boot hooks ran), before the first scene opens.
+void afterBoot(const PlayerOptions& options);
 // Work at exit: the --screenshot file, closing the window and the mixer.
 void shutdownLayers(const PlayerOptions& options);
 

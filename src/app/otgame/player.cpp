@@ -156,8 +156,11 @@ int runPlayer(const std::vector<std::string>& args) {
 
   auto& loop = engine::FrameLoop::get();
   loop.runBootHooks();
+  afterBoot(o);
   std::string first = o.scene.empty() ? ps.firstScene : o.scene;
   if (first.empty()) return fail("otgame: no scene to open: set firstScene in ProjectSettings or pass --scene");
+  // A scene named on the command line wins over one the start-up code asked for.
+  if (!o.scene.empty()) engine::SceneManager::cancelPendingLoad();
   if (auto st = engine::SceneManager::loadSceneNow(first); !st) return fail("otgame: " + st.error());
 
   int status = 0;

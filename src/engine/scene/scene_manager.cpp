@@ -44,6 +44,7 @@ bool SceneManager::sceneExists(const std::string& name) { return sceneFile(name)
 
 void SceneManager::loadScene(const std::string& name) { state().pending = name; }
 bool SceneManager::hasPendingLoad() { return state().pending.has_value(); }
+void SceneManager::cancelPendingLoad() { state().pending.reset(); }
 
 Status SceneManager::processPendingLoad() {
   if (!state().pending) return Status::success();

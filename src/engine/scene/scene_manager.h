@@ -32,6 +32,8 @@ class SceneManager {
   // Asks for the scene; the last request of a frame wins.
   static void loadScene(const std::string& name);
   static bool hasPendingLoad();
+  // Forgets a load asked for but not yet done.
+  static void cancelPendingLoad();
   // Performs the pending load (the frame loop calls it first thing). Returns the error of a
   // failed load (also logged); success when nothing was pending.
   static Status processPendingLoad();
