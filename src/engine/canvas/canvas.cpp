@@ -118,7 +118,8 @@ void Canvas::forEachDrawnGraphic(const GraphicVisitor& fn) {
 void Canvas::drawInto(MeshBatch& batch) {
   SceneObject* o = sceneObject();
   if (!o || !o->rect()) {
-    log::warning("canvas " + objectName() + ": the canvas object is not a UI object; nothing drawn");
+    if (!warnedNotUI_) log::warning("canvas " + objectName() + ": the canvas object is not a UI object; nothing drawn");
+    warnedNotUI_ = true;
     return;
   }
   updateLayout();

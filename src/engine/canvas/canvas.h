@@ -74,6 +74,7 @@ class Canvas : public Renderer {
   Ref<Camera> worldCamera_;
   float planeDistance_ = 100;
   float scaleFactor_ = 1;
+  bool warnedNotUI_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/slider.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/object_loader.h"
 
 namespace engine {
 namespace {
@@ -110,6 +112,27 @@ TEST_F(CanvasWidgetsTest, SliderFollowsPressAndDragAlongItsArea) {
   press({left + 130, kCentre.y});
   release({left + 130, kCentre.y});
   EXPECT_FLOAT_EQ(slider->value(), 3);  // 3.25 rounded
+}
+
+TEST_F(CanvasWidgetsTest, CallsBoundInDataRunByNameAndBadBindingsAreLoadErrors) {
+  auto build = [&](const std::string& method) {
+    ObjectTemplate t{"Tests/Panel", "panel.json", parseJson(R"({"name": "Panel", "components": [{"type": "UIRect"}],
+      "children": [
+        {"name": "Label", "components": [{"type": "UIRect"}, {"type": "Text"}]},
+        {"name": "Ok", "components": [{"type": "UIRect", "sizeDelta": [100, 100]}, {"type": "Image"},
+          {"type": "Button", "onClick": [{"target": {"ref": "Label", "component": "Text"},
+                                          "method": ")" + method + R"(", "argument": "clicked"}]}]}]})", "panel.json").value()};
+    return ObjectLoader::instantiate(t, canvas->sceneObject());
+  };
+  auto bad = build("Nope");
+  ASSERT_FALSE(bad);
+  EXPECT_NE(bad.error().find("panel.json: at /children/1/components/2/onClick/0"), std::string::npos) << bad.error();
+  EXPECT_NE(bad.error().find("\"Text\" has no method \"Nope\""), std::string::npos) << bad.error();
+
+  auto good = build("SetText");
+  ASSERT_TRUE(good) << good.error();
+  tap(kCentre);
+  EXPECT_EQ((*good)->find("Label")->getComponent<Text>()->text(), "clicked");
 }
 
 // A vertical list of 30 rows of 100 units in a 400 x 500 masked view centred on the screen.

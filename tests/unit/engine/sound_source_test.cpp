@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "engine/object/world.h"
@@ -184,9 +185,10 @@ TEST_F(SoundSourceTest, ClipsLoadByResourcePath) {
   Resources::clearCache();
 }
 
-// Through SDL_mixer on SDL's dummy audio driver (CTest sets it): voices start, stop and take
+// Through SDL_mixer on SDL's dummy audio driver: voices start, stop and take
 // their own volume.
 TEST_F(SoundSourceTest, SdlMixerVoicesStartAndStop) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed
   auto backend = createAudioBackend("sdl");
   if (!backend) GTEST_SKIP() << "no audio device";
   setAudioBackend(std::move(backend));
