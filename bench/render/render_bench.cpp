@@ -6,8 +6,7 @@
 
 #include <SDL.h>
 
-#include <random>
-
+#include "bench_quads.h"
 #include "engine/input/input_setup.h"
 #include "engine/object/world.h"
 #include "engine/physics2d/physics2d.h"
@@ -24,30 +23,7 @@ namespace {
 
 constexpr int kSprites = 500, kColliders = 200, kQuad = 64;
 
-// Opaque centre, soft transparent rim: every pixel goes through blending.
-SDL_Surface* quadSurface() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kQuad, kQuad, 32, SDL_PIXELFORMAT_RGBA32);
-  for (int y = 0; y < kQuad; ++y) {
-    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < kQuad; ++x) {
-      Uint8* p = row + x * 4;
-      p[0] = static_cast<Uint8>(x * 4);
-      p[1] = static_cast<Uint8>(y * 4);
-      p[2] = 160;
-      p[3] = static_cast<Uint8>(x < 8 || y < 8 || x >= 56 || y >= 56 ? 96 : 220);
-    }
-  }
-  return s;
-}
-
-// Quad positions in screen pixels (top-left corners), the same for both loops.
-std::vector<SDL_Point> quadPositions() {
-  std::mt19937 rng(42);
-  std::uniform_int_distribution<int> x(0, 640 - kQuad), y(0, 1136 - kQuad);
-  std::vector<SDL_Point> out;
-  for (int i = 0; i < kSprites; ++i) out.push_back({x(rng), y(rng)});
-  return out;
-}
+std::vector<SDL_Point> quadPositions() { return bench::quadPositions(kSprites, kQuad, 640, 1136, 42); }
 
 void buildScene() {
   World::get().reset();
@@ -59,7 +35,7 @@ void buildScene() {
   SceneObject* es = World::get().createObject("EventSystem");
   es->addComponent<EventSystem>();
   es->addComponent<DefaultInputModule>();
-  auto sprite = Sprite::fromTexture(Texture::fromSurface(quadSurface(), "quad"));
+  auto sprite = Sprite::fromTexture(Texture::fromSurface(bench::makeQuadSurface(kQuad), "quad"));
   auto positions = quadPositions();
   for (int i = 0; i < kSprites; ++i) {
     SceneObject* o = World::get().createObject("Sprite");
@@ -100,25 +76,8 @@ void BM_EngineFrameSoftware(benchmark::State& state) { runEngineFrames(state, Re
 void BM_EngineFrameNull(benchmark::State& state) { runEngineFrames(state, RenderBackendKind::Null); }
 
 void BM_BareSdlSoftwareQuads(benchmark::State& state) {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  SDL_Surface* quad = quadSurface();
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, quad);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  auto positions = quadPositions();
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (const SDL_Point& p : positions) {
-      SDL_Rect dst{p.x, p.y, kQuad, kQuad};
-      SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    }
-    SDL_RenderFlush(renderer);
-  }
-  SDL_DestroyTexture(texture);
-  SDL_FreeSurface(quad);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
+  bench::BareSdlQuads loop(640, 1136, kQuad, quadPositions());
+  for (auto _ : state) loop.frame();
 }
 
 }  // namespace

@@ -65,28 +65,30 @@ Vec2 Collider2D::toWorld(Vec2 local) const { return transform()->transformPoint(
 
 float Collider2D::worldZ() const { return transform()->position().z; }
 
-Rect Collider2D::bounds() const {
-  WorldShape s = worldShape();
-  if (s.circle) return {s.center.x - s.radius, s.center.y - s.radius, 2 * s.radius, 2 * s.radius};
-  if (s.points.empty()) return {};
+Rect Collider2D::WorldShape::bounds() const {
+  if (circle) return {center.x - radius, center.y - radius, 2 * radius, 2 * radius};
+  if (points.empty()) return {};
   float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-  for (Vec2 p : s.points) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  for (Vec2 p : points) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Collider2D::overlapPoint(Vec2 p) const {
-  WorldShape s = worldShape();
-  if (s.circle) return Vec2::distance(p, s.center) <= s.radius;
-  return s.points.size() >= 3 && polygonContains(s.points, p);
+bool Collider2D::WorldShape::contains(Vec2 p) const {
+  if (circle) return Vec2::distance(p, center) <= radius;
+  return points.size() >= 3 && polygonContains(points, p);
 }
 
-bool Collider2D::overlaps(const Collider2D& other) const {
-  WorldShape a = worldShape(), b = other.worldShape();
+bool Collider2D::WorldShape::overlaps(const WorldShape& b) const {
+  const WorldShape& a = *this;
   if (a.circle && b.circle) return Vec2::distance(a.center, b.center) <= a.radius + b.radius;
   if (a.circle) return b.points.size() >= 3 && circlePolygonOverlap(a.center, a.radius, b.points);
   if (b.circle) return a.points.size() >= 3 && circlePolygonOverlap(b.center, b.radius, a.points);
   return a.points.size() >= 3 && b.points.size() >= 3 && polygonsOverlap(a.points, b.points);
 }
+
+Rect Collider2D::bounds() const { return worldShape().bounds(); }
+bool Collider2D::overlapPoint(Vec2 p) const { return worldShape().contains(p); }
+bool Collider2D::overlaps(const Collider2D& other) const { return worldShape().overlaps(other.worldShape()); }
 
 Collider2D::WorldShape BoxCollider2D::worldShape() const {
   WorldShape s;

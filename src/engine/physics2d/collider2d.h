@@ -24,6 +24,10 @@ class Collider2D : public Component {
     Vec2 center;
     float radius = 0;
     std::vector<Vec2> points;
+
+    Rect bounds() const;
+    bool contains(Vec2 point) const;  // edges count as inside
+    bool overlaps(const WorldShape& other) const;
   };
   virtual WorldShape worldShape() const = 0;
   // World axis-aligned bounds of the shape.

@@ -107,7 +107,7 @@ std::vector<RaycastHit2D> Physics2D::getRayIntersectionAll(const Ray& ray, float
     if (!onLayers(*c, layerMask)) continue;
     float distance = c->worldZ() - ray.origin.z;
     if (distance < 0 || distance > maxDistance) continue;
-    if (!c->bounds().contains(p) || !c->overlapPoint(p)) continue;
+    if (!c->worldShape().contains(p)) continue;
     hits.push_back({c, p, distance});
   }
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
@@ -132,11 +132,16 @@ void Physics2D::updateTriggers() {
   // Sweep along x over the bounds so that only neighbours are tested exactly.
   struct Entry {
     Collider2D* c;
+    Collider2D::WorldShape shape;
     Rect box;
   };
   std::vector<Entry> entries;
   entries.reserve(s.colliders.size());
-  for (Collider2D* c : s.colliders) entries.push_back({c, c->bounds()});
+  for (Collider2D* c : s.colliders) {
+    Collider2D::WorldShape shape = c->worldShape();
+    Rect box = shape.bounds();
+    entries.push_back({c, std::move(shape), box});
+  }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.box.x < b.box.x; });
   std::map<PairKey, Pair> now;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -147,7 +152,7 @@ void Physics2D::updateTriggers() {
       if (a->sceneObject() == b->sceneObject()) continue;
       const Rect &ra = entries[i].box, &rb = entries[j].box;
       if (ra.y > rb.yMax() || rb.y > ra.yMax()) continue;
-      if (!a->overlaps(*b)) continue;
+      if (!entries[i].shape.overlaps(entries[j].shape)) continue;
       PairKey k = keyOf(*a, *b);
       now[k] = a->instanceId() < b->instanceId() ? Pair{a, b} : Pair{b, a};
     }
