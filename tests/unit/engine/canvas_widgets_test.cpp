@@ -133,6 +133,23 @@ TEST_F(CanvasWidgetsTest, CallsBoundInDataRunByNameAndBadBindingsAreLoadErrors) 
   ASSERT_TRUE(good) << good.error();
   tap(kCentre);
   EXPECT_EQ((*good)->find("Label")->getComponent<Text>()->text(), "clicked");
+
+  // Event trigger entries from data, by event name.
+  auto trigger = [&](const std::string& eventId) {
+    ObjectTemplate t{"Tests/Badge", "badge.json", parseJson(R"({"name": "Badge", "components": [
+      {"type": "UIRect", "anchoredPosition": [0, 300]}, {"type": "Image"}, {"type": "Text"},
+      {"type": "EventTrigger", "triggers": [{"eventID": ")" + eventId + R"(", "callback": [
+        {"target": {"ref": ".", "component": "Text"}, "method": "SetText", "argument": "pressed"}]}]}]})", "badge.json").value()};
+    return ObjectLoader::instantiate(t, canvas->sceneObject());
+  };
+  auto unknown = trigger("Wiggle");
+  ASSERT_FALSE(unknown);
+  EXPECT_NE(unknown.error().find("/triggers/0: unknown event type \"Wiggle\""), std::string::npos) << unknown.error();
+  auto badge = trigger("PointerDown");
+  ASSERT_TRUE(badge) << badge.error();
+  press({kCentre.x, kCentre.y + 300});
+  EXPECT_EQ((*badge)->getComponent<Text>()->text(), "pressed");
+  release({kCentre.x, kCentre.y + 300});
 }
 
 // A vertical list of 30 rows of 100 units in a 400 x 500 masked view centred on the screen.
