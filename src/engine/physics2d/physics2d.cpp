@@ -61,6 +61,8 @@ void notify(Collider2D* self, Collider2D* other, TriggerEvent ev) {
 const std::vector<Collider2D*>& Physics2D::colliders() { return state().colliders; }
 
 void Physics2D::add(Collider2D* c) {
+  // Triggers need the frame's pass; the first collider brings it, so no start-up can forget it.
+  install();
   auto& list = state().colliders;
   if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
 }

@@ -38,7 +38,8 @@ class Physics2D {
   // or destroyed ends its pairs at that moment (exit to both sides). Run from the frame's
   // Triggers phase.
   static void updateTriggers();
-  // Installs updateTriggers into FramePhase::Triggers (once).
+  // Installs updateTriggers into FramePhase::Triggers (once; the first enabled collider does it
+  // too).
   static void install();
   static void uninstall();
 
