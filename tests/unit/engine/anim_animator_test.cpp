@@ -8,6 +8,8 @@
 #include "engine/platform/log.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/object_loader.h"
+#include "engine/scene/resources.h"
 
 namespace engine {
 
@@ -162,6 +164,32 @@ TEST_F(AnimatorTest, EventWithoutReceiverIsLoggedAndDestroyedAnimatorStops) {
   destroy(root);
   frames(3);
   SUCCEED();
+}
+
+TEST_F(AnimatorTest, StatesFromDataLoadTheirClipsAndTheDefaultStateStarts) {
+  std::string savedRoot = Resources::root();
+  Resources::setRoot(OT_TEST_DATA);
+  Resources::clearCache();
+  ObjectTemplate t{"Tests/Lamp", "lamp.json", parseJson(R"({"name": "Lamp",
+    "components": [{"type": "Animator", "states": {"Blink": "anim/Blink"}, "defaultState": "Blink"}],
+    "children": [{"name": "Light"}]})", "lamp.json").value()};
+  auto lampObject = ObjectLoader::instantiate(t, nullptr);
+  ASSERT_TRUE(lampObject) << lampObject.error();
+  SceneObject* light = (*lampObject)->find("Light");
+  EXPECT_EQ((*lampObject)->getComponent<Animator>()->currentClipName(), "Blink");
+  frames(3);  // 0.3 s
+  EXPECT_FALSE(light->activeSelf());
+  frames(2);  // 0.5 s: the loop starts again
+  EXPECT_TRUE(light->activeSelf());
+
+  ObjectTemplate missing{"Tests/Bad", "bad.json", parseJson(R"({"name": "Bad",
+    "components": [{"type": "Animator", "states": {"Open": "anim/Nothing"}}]})", "bad.json").value()};
+  LogCapture capture;
+  auto bad = ObjectLoader::instantiate(missing, nullptr);
+  ASSERT_FALSE(bad);
+  EXPECT_NE(bad.error().find("missing resource \"anim/Nothing\""), std::string::npos) << bad.error();
+  Resources::setRoot(savedRoot);
+  Resources::clearCache();
 }
 
 TEST(AnimationClipParse, BadClipsNameTheFilePlaceAndReason) {
