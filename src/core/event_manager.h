@@ -54,7 +54,7 @@ class OTEventManager {
   // Purges the marked entries (end of frame).
   void Update();
 
-  // Inspection for tools and tests.
+  // Queries for tools and tests.
   bool HasTarget(const void* target) const { return m_targetMaps.count(target) != 0; }
   std::size_t ListenerCount(std::string_view tag) const;
 

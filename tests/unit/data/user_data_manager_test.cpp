@@ -271,7 +271,7 @@ TEST_F(Progress, AnUnreadableSaveFallsBackToTheBackup) {
   EXPECT_EQ(readSave().value(), restarted.Data());
 }
 
-TEST_F(Progress, ForcedUnlockOnlyForSpecialLevelsAndWithoutASave) {
+TEST_F(Progress, ForcedUnlockOnlyForLevelsOutsideTheOrderAndWithoutASave) {
   BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
   progress.ForceUnlockLevelData("s3");  // LockType 0
   progress.ForceUnlockLevelData("nope");
