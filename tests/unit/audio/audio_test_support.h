@@ -22,10 +22,14 @@ class AudioFixture : public ::testing::Test {
     namespace fs = std::filesystem;
     resources = fs::temp_directory_path() / ("ot_audio_test_" + std::to_string(::getpid()));
     fs::create_directories(resources / "Audio");
-    for (const auto& entry : fs::directory_iterator(fs::path(OT_TEST_ASSETS) / "Resources" / "Audio")) {
-      const bool music = entry.path().stem().string().rfind("bgm", 0) == 0;
-      fs::copy_file(entry.path(), (music ? resources : resources / "Audio") / entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
+    // The game keeps its music at the resource root and its sounds under Audio/.
+    for (const char* folder : {"", "Audio"}) {
+      for (const auto& entry : fs::directory_iterator(fs::path(OT_TEST_ASSETS) / "Resources" / folder)) {
+        if (entry.path().extension() != ".wav") continue;
+        const bool music = entry.path().stem().string().rfind("bgm", 0) == 0;
+        fs::copy_file(entry.path(), (music ? resources : resources / "Audio") / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+      }
     }
     previousRoot = engine::Resources::root();
     engine::Resources::setRoot(resources.string());

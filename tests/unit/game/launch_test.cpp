@@ -1,0 +1,141 @@
+// The game's start-up: what StartUp leaves in place (and so the order it runs in), the music of
+// each scene, the language codes, the channel tables and the sprite atlases.
+#include "level_fixture.h"
+
+#include "audio/ot_audio_manager.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/project_settings.h"
+#include "engine/sound/audio_backend.h"
+#include "engine/sound/audio_clip.h"
+#include "game/bn_atlas_manager.h"
+#include "game/bn_help_utils.h"
+#include "game/launch.h"
+#include "game/resouces_manager.h"
+
+namespace {
+
+using game_test::LevelWorld;
+
+class StartUp : public LevelWorld {
+ protected:
+  void SetUp() override {
+    LevelWorld::SetUp();
+    auto settings = engine::ProjectSettings::load();
+    ASSERT_TRUE(settings) << settings.error();
+    engine::ProjectSettings::setCurrent(settings.value());
+    engine::registerSpriteLoaders();
+    engine::registerAudioClipLoader();
+    engine::setAudioBackend(engine::createNullAudioBackend());
+    engine::SceneObject* audioRoot = engine::World::get().createObject("AudioRoot");
+    audioRoot->setPersistent();
+    OTAudioManager::Create(audioRoot);
+    BNAtlasManager::SP().Clear();
+    engine::Input::setMultiTouchEnabled(true);
+  }
+  void TearDown() override {
+    launch.reset();
+    LevelWorld::TearDown();
+  }
+  void startUp() {
+    launch = std::make_unique<Launch>();
+    launch->StartUp();
+  }
+  static std::string music() {
+    const OTBaseAudio* m = OTAudioManager::SP()->Music();
+    return m ? m->File() : "";
+  }
+
+  std::unique_ptr<Launch> launch;
+};
+
+TEST_F(StartUp, LeavesEveryManagerReadyInOrder) {
+  startUp();
+  EXPECT_FALSE(engine::Input::multiTouchEnabled());
+  EXPECT_EQ(Launch::Key, "tilo582quorbith");
+  // The executor is sized before the progress registers its save handler with it.
+  EXPECT_TRUE(static_cast<bool>(OTExecuteMgr::SP().Handler(BNExecuteTag::SaveUserData)));
+  // The tables are loaded before the progress, which unlocks the first level of the table.
+  EXPECT_EQ(type("s1"), UserLevelData::Unlocked);
+  EXPECT_NE(LevelManager::SP().Command(), nullptr);
+  EXPECT_EQ(LevelManager::SP().LevelOverAction.size(), 1u);
+  EXPECT_NE(BNAtlasManager::SP().GetSprite("StageBtnNext", "StageUIAtlas"), nullptr);
+  EXPECT_NE(BNAtlasManager::SP().GetSprite("Key", "ItemAtlas"), nullptr);
+}
+
+TEST_F(StartUp, TheLastLevelsNextReturnsToLevelSelect) {
+  startUp();
+  writeScene("Level2", camera());
+  LevelManager::SP().CreateLevel("s2");
+  frame();
+  LevelManager::SP().NextLevel();
+  frame();
+  EXPECT_EQ(activeScene(), "StageScene");
+}
+
+TEST_F(StartUp, EverySceneChangePlaysTheMusicOfItsName) {
+  startUp();
+  struct Case {
+    const char* scene;
+    const char* track;
+  } cases[] = {{"Level14", "bgm2"}, {"Level13", "bgm1"}, {"Level23", "bgm2"}, {"Level24", "bgm3"},
+               {"Level30", "bgm3"}, {"Level31", "bgm1"}, {"Level29", "bgm3"}, {"StageScene", "bgm1"}};
+  for (const Case& c : cases) {
+    writeScene(c.scene, camera());
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow(c.scene));
+    EXPECT_EQ(music(), c.track) << c.scene;
+  }
+}
+
+TEST_F(StartUp, ChannelNamesChooseTheirTables) {
+  struct Case {
+    const char* channel;
+    const char* table;
+  } cases[] = {{"appstore", "Configs/ChannelAppStoreCfg"}, {"googleplay", "Configs/ChannelGooglePlayCfg"},
+               {"taptap", "Configs/ChannelTapTapCfg"},     {"oppo", "Configs/ChannelOppoCfg"},
+               {"meizu", "Configs/ChannelOppoCfg"},        {"vivo", "Configs/ChannelOppoCfg"},
+               {"review", "Configs/ChannelReviewNoAdsCfg"}, {"huawei", "Configs/ChannelDefualtCfg"},
+               {"", "Configs/ChannelDefualtCfg"},          {"AppStore", "Configs/ChannelDefualtCfg"}};
+  for (const Case& c : cases) EXPECT_EQ(Launch::ChannelConfigFor(c.channel), c.table) << c.channel;
+}
+
+TEST(SystemLanguage, PlatformCodesMapToTextCodes) {
+  struct Case {
+    const char* platform;
+    const char* code;
+  } cases[] = {{"zh", "zh-cn"},       {"zh-cn", "zh-cn"}, {"zh-sg", "zh-cn"}, {"zh-hans-cn", "zh-cn"},
+               {"zh-tw", "zh-hk"},    {"zh-hk", "zh-hk"}, {"zh-mo", "zh-hk"}, {"zh-hant", "zh-hk"},
+               {"ja", "jp"},          {"ja-jp", "jp"},    {"ko-kr", "ko"},    {"fr", "en"},
+               {"en-us", "en"},       {"", "en"}};
+  for (const Case& c : cases) EXPECT_EQ(BNHelpUtils::LanguageCodeOf(c.platform), c.code) << c.platform;
+  engine::platform::setLanguageOverride("zh-tw");
+  EXPECT_EQ(BNHelpUtils::SystemLanguage(), "zh-hk");
+  engine::platform::setLanguageOverride("");
+}
+
+TEST_F(StartUp, AtlasesAnswerInRegistrationOrderAndByName) {
+  BNAtlasManager& atlases = BNAtlasManager::SP();
+  atlases.LoadAtlas("SpriteAtlas/Missing");
+  EXPECT_EQ(atlases.GetSprite("Key"), nullptr);
+  atlases.LoadAtlas("SpriteAtlas/ItemAtlas");
+  atlases.LoadAtlas("SpriteAtlas/StageUIAtlas");
+  auto fromItems = atlases.GetSprite("Key");
+  ASSERT_NE(fromItems, nullptr);
+  EXPECT_EQ(fromItems, atlases.GetSprite("Key", "ItemAtlas"));
+  EXPECT_EQ(atlases.GetSprite("Key", "StageUIAtlas"), nullptr);
+  EXPECT_NE(atlases.GetSprite("1", "StageUIAtlas"), nullptr);
+  EXPECT_EQ(atlases.GetSprite("1", "SpriteAtlas/StageUIAtlas"), nullptr);  // by name, not by path
+  EXPECT_EQ(atlases.GetSprite("Key", "Nowhere"), nullptr);
+  atlases.RemoveAtlas("SpriteAtlas/ItemAtlas");
+  EXPECT_EQ(atlases.GetSprite("Key"), nullptr);
+  EXPECT_NE(atlases.GetSprite("StageBtnNext"), nullptr);
+}
+
+TEST_F(StartUp, SpritesAreCachedByPath) {
+  auto first = ResoucesManager::Instance().LoadSprite("UI/Common/Lock");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(ResoucesManager::Instance().LoadSprite("UI/Common/Lock"), first);
+  EXPECT_EQ(ResoucesManager::Instance().LoadSprite("UI/Common/Nothing"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#pragma once
+// A level world without the director: the real level table, bag tables and atlases, small scene
+// files written per test, a fresh save folder, the level manager with its default command, and
+// a recorder of the events the level layer posts.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/event_manager.h"
+#include "core/execute_mgr.h"
+#include "core/schedule.h"
+#include "data/level_cfg.h"
+#include "data/user_data_manager.h"
+#include "engine/fsm/fsm_variable.h"
+#include "engine/object/world.h"
+#include "engine/platform/platform.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/runtime/routine.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "game/bn_event.h"
+#include "game/level_manager.h"
+#include "ui/ot_ui_event.h"
+
+namespace game_test {
+
+// One post as the recorder saw it: the tag and its int/bool arguments.
+struct Post {
+  std::string tag;
+  std::vector<int> ints;
+  bool operator==(const Post&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Post& p) {
+  os << p.tag << "(";
+  for (int v : p.ints) os << v << " ";
+  return os << ")";
+}
+
+class LevelWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    root = fs::temp_directory_path() / ("ot_game_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Scenes");
+    fs::create_directories(root / "data");
+    engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
+    engine::SceneManager::setSceneFolder((root / "Scenes").string());
+    engine::platform::setDataFolder((root / "data").string());
+    engine::World::get().reset();
+    engine::Routines::get().clear();
+    engine::Time::reset();
+    ASSERT_TRUE(engine::FsmGlobals::loadProjectGlobals());
+    if (LevelVoCfgMgr::SP().ItemTable().empty()) {
+      ASSERT_TRUE(LevelVoCfgMgr::SP().InitFromResource("Configs/LevelCfg"));
+    }
+    OTExecuteMgr::SP().Init(BNExecuteTag::TagMaxNum, schedule);
+    BNUserDataManager::SP().Init();
+    LevelManager::SP().Init();
+    LevelManager::SP().LevelOverAction.clear();
+    for (const std::string* tag : {&BNEvent::BNUI_GameUI_UpdateStageBtn, &BNEvent::BNUI_GameUI_VisbleStageBtnBox,
+                                   &BNEvent::ChangeStage, &OTUIEvent::UIShow, &OTUIEvent::UIDestory})
+      OTEventManager::SP().AddEvent(*tag, [this](const std::string& t, OTEventArgs& args) { record(t, args); }, this);
+    writeScene("StageScene", camera());
+  }
+  void TearDown() override {
+    OTEventManager::SP().RemoveAllEvent(this);
+    engine::Routines::get().clear();
+    engine::World::get().reset();
+    OTEventManager::SP().Update();
+    std::filesystem::remove_all(root);
+  }
+
+  void record(const std::string& tag, const OTEventArgs& args) {
+    Post p{tag, {}};
+    for (const std::any& a : args) {
+      if (const int* i = std::any_cast<int>(&a)) p.ints.push_back(*i);
+      else if (const bool* b = std::any_cast<bool>(&a)) p.ints.push_back(*b ? 1 : 0);
+    }
+    posts.push_back(p);
+  }
+  std::vector<Post> postsOf(const std::string& tag) const {
+    std::vector<Post> out;
+    for (const Post& p : posts)
+      if (p.tag == tag) out.push_back(p);
+    return out;
+  }
+
+  static std::string camera(float x = 0) {
+    return R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Transform", "position": [)" +
+           std::to_string(x) + R"(, 0, -10]}, {"type": "Camera"}]})";
+  }
+  // A level scene: the camera, the object with LevelScene (and `extra` components) and a prop.
+  static std::string levelObjects(int totalStage, int curStage, const std::string& extra = "") {
+    return camera(3) + R"(, {"name": "Level", "components": [{"type": "LevelScene", "m_TotalStage": )" +
+           std::to_string(totalStage) + ", \"m_CurStage\": " + std::to_string(curStage) + "}" +
+           (extra.empty() ? "" : ", " + extra) + R"(]}, {"name": "Prop"})";
+  }
+  void writeScene(const std::string& name, const std::string& objects) {
+    std::ofstream(root / "Scenes" / (name + ".json")) << "{\"objects\": [" << objects << "]}";
+  }
+  // One frame, then the end-of-frame work the director would do.
+  void frame(float dt = 0.02f) {
+    engine::FrameLoop::get().runFrame(dt);
+    OTEventManager::SP().Update();
+    schedule.Update(dt);
+  }
+  static std::string activeScene() { return engine::SceneManager::activeScene().name; }
+  static int type(const std::string& levelID) {
+    auto data = BNUserDataManager::SP().GetLevelData(levelID);
+    return data ? data->Type : 0;
+  }
+
+  std::filesystem::path root;
+  OTSchedule schedule;
+  std::vector<Post> posts;
+};
+
+}  // namespace game_test
