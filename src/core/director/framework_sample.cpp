@@ -1,5 +1,7 @@
 #include "core/director/framework_sample.h"
 
+#include <algorithm>
+
 #include "core/director/ot_director.h"
 #include "engine/platform/log.h"
 #include "ui/ot_event_trigger_listener.h"
@@ -18,13 +20,20 @@ void hidePanelOnBack() {
 
 }  // namespace
 
+void FrameworkSampleLaunch::InstallSample() {
+  if (!OTUIMananger::SP().GetUICtrl(SamplePanelId))
+    OTUIMananger::SP().RegisterUICtrl(
+        SamplePanelId, std::make_unique<OTUICtrlTemplate<FrameworkSamplePanel>>(
+                           OTUIVo{SamplePanelId, "FrameworkSample/SamplePanel", 0, false}));
+  const EscapeButtonHandle back = EscapeButtonHandle::Bind<&hidePanelOnBack>();
+  auto handlers = OTDirector::EscapeButtonMethod().Snapshot();
+  if (std::find(handlers->begin(), handlers->end(), back) == handlers->end()) OTDirector::AddEscapeButtonMethod(back);
+}
+
 void FrameworkSampleLaunch::StartUp() {
   engine::log::info("FrameworkSample: start-up");
-  OTUIMananger::SP().RegisterUICtrl(
-      SamplePanelId, std::make_unique<OTUICtrlTemplate<FrameworkSamplePanel>>(
-                         OTUIVo{SamplePanelId, "FrameworkSample/SamplePanel", 0, false}));
-  OTDirector::AddEscapeButtonMethod(EscapeButtonHandle::Bind<&hidePanelOnBack>());
-  OTDirector::SP()->LoadScene(SampleScene);
+  InstallSample();
+  if (OTDirector* director = OTDirector::SP()) director->LoadScene(SampleScene);
 }
 
 void FrameworkSampleDoor::onEnable() {

@@ -13,7 +13,10 @@ class FrameworkSampleLaunch : public OTLaunchApp {
   static constexpr int SamplePanelId = 100;
   static inline const char* const SampleScene = "FrameworkSample";
 
-  // Registers the sample panel and the back-key handler, then loads the sample scene.
+  // Registers the sample panel's controller and the back-key handler, once. The sample scene
+  // calls it too, so the sample works whichever launch class the configuration names.
+  static void InstallSample();
+  // InstallSample, then loads the sample scene.
   void StartUp() override;
 };
 
@@ -29,6 +32,7 @@ class FrameworkSampleDoor : public engine::Behaviour {
   static void reflect(engine::ClassBuilder<FrameworkSampleDoor>&) {}
 
  protected:
+  void awake() override { FrameworkSampleLaunch::InstallSample(); }
   void onEnable() override;
   void onDisable() override;
 

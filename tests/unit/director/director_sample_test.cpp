@@ -1,5 +1,7 @@
-// The framework sample booted the way the player boots it: the real engine configuration and UI
-// canvas template, the boot hook, the sample scene, then scripted input in the real frame.
+// The framework sample booted the way the player boots it (the boot hook, the sample launch
+// class, the real UI canvas template), then its scene from the real assets driven by scripted
+// input in the real frame. The engine configuration is the test's own, so the sample does not
+// depend on the launch class the game configures.
 #include "director_fixture.h"
 #include "engine/pointer/event_system.h"
 #include "ui/ot_2d_raycaster.h"
@@ -14,7 +16,12 @@ class FrameworkSample : public director_test::DirectorWorld {
  protected:
   void SetUp() override {
     DirectorWorld::SetUp();
-    engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
+    // The real resources, but with the framework's own launch class in the engine configuration
+    // (the game's configuration names the game's).
+    namespace fs = std::filesystem;
+    fs::copy(OT_TEST_ASSETS "/Resources", root / "Resources", fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::remove(root / "Resources" / "OTEngineConfig.json");
+    writeResource("OTEngineConfig", R"({"m_AssemblyName": "Framework", "m_LaunchClassName": "FrameworkSampleLaunch"})");
     engine::SceneManager::setSceneFolder(OT_TEST_ASSETS "/Scenes");
     auto settings = engine::ProjectSettings::load();
     ASSERT_TRUE(settings) << settings.error();
@@ -36,10 +43,13 @@ class FrameworkSample : public director_test::DirectorWorld {
 };
 
 TEST_F(FrameworkSample, BootsThroughTheDirectorAndOpensThePanelOnATap) {
+  writeResource("OTEngineConfig", R"({"m_AssemblyName": "Framework", "m_LaunchClassName": "FrameworkSampleLaunch"})");
   installDirector();
   engine::FrameLoop::get().runBootHooks();
   ASSERT_NE(OTDirector::SP(), nullptr);
   ASSERT_NE(OTDirector::SP()->LaunchApp(), nullptr);
+  engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
+  engine::Resources::clearCache();
   frame();  // the launch class asked for the sample scene: it loads now
   ASSERT_EQ(engine::SceneManager::activeScene().name, "FrameworkSample");
   engine::Camera* camera = OTDirector::SP()->MainCamera();
