@@ -16,6 +16,7 @@
 #include "engine/scene/project_settings.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "game/level_manager.h"
 #include "layers.h"
 
 #ifndef OT_SOURCE_ASSETS
@@ -162,6 +163,13 @@ int runPlayer(const std::vector<std::string>& args) {
   // A scene named on the command line wins over one the start-up code asked for.
   if (!o.scene.empty()) engine::SceneManager::cancelPendingLoad();
   if (auto st = engine::SceneManager::loadSceneNow(first); !st) return fail("otgame: " + st.error());
+  // --level starts a level once start-up is done, the way level select does; its scene
+  // replaces the first scene in the first frame.
+  if (!o.level.empty()) {
+    if (!LevelVoCfgMgr::SP().Has(o.level))
+      return fail("otgame: --level " + o.level + ": no such level in the level table (Configs/LevelCfg)");
+    LevelManager::SP().CreateLevel(o.level);
+  }
 
   int status = 0;
   if (o.headless) {
