@@ -46,6 +46,10 @@ class FsmStateAction : public Object {
   void sendEvent(const FsmEventTarget& target, const FsmEvent& event) const;
   void sendEvent(const FsmEvent& event) const;
 
+ protected:
+  // Only subclasses are actions; the base alone does nothing, so data cannot name it.
+  FsmStateAction() = default;
+
  private:
   friend class StateMachine;
   friend class FsmState;

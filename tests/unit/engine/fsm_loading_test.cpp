@@ -86,6 +86,8 @@ TEST_F(Loading, BadDataIsAnErrorNamingFileJsonPathAndName) {
        "test.json: at /stateMachines/0/states/0/actions/0: unknown action \"Nope\""},
       {"a component is not an action", R"({"states": [{"name": "A", "actions": [{"type": "Transform"}]}]})",
        "\"Transform\" is not a state action"},
+      {"the bare action base", R"({"states": [{"name": "A", "actions": [{"type": "FsmStateAction"}]}]})",
+       "\"FsmStateAction\" is not a state action"},
       {"unknown variable", R"({"states": [{"name": "A", "actions": [{"type": "ProbeAction", "count": {"var": "n"}}]}]})",
        "at /stateMachines/0/states/0/actions/0/count: unknown variable \"n\" of state machine \"FSM\""},
       {"unknown global", R"({"states": [{"name": "A", "actions": [{"type": "ProbeAction", "count": {"global": "G"}}]}]})",
