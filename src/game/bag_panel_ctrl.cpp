@@ -210,6 +210,9 @@ void BagPanelCtrl::destoryed() {
   OTUICtrlTemplate::destoryed();
   m_DragItem = nullptr;
   m_IsShowing = false;
+  // The check ran on the view that is going; the next bag starts its own.
+  engine::Routines::get().stop(m_queueCheck);
+  m_queueCheck = {};
   m_Items.clear();
   m_queue.clear();
 }

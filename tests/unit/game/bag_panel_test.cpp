@@ -1,0 +1,210 @@
+// The bag: the queue of picked-up items and the enlarged view, piles, combinations, deletions
+// and the copies taken out by drags.
+#include <gtest/gtest.h>
+
+#include "bag_fixture.h"
+#include "engine/platform/log.h"
+#include "game/bn_item_drag_data_object.h"
+#include "game/bn_item_drag_entry.h"
+
+namespace bag_test {
+namespace {
+
+using Ids = std::vector<int>;
+
+class Bag : public BagWorld {
+ protected:
+  // A fresh bag for the next case: the old view goes as with its level, a new one links.
+  void newBag() {
+    engine::destroyImmediate(bag);
+    bag = engine::ObjectLoader::instantiate("BagPanel", bar);
+    shown.clear();
+  }
+};
+
+TEST_F(Bag, ItemsPickedUpTogetherAreShownOneAtATimeAndJoinTheBagInThatOrder) {
+  pickUp(1);
+  pickUp(2);
+  pickUp(13);
+  EXPECT_FALSE(viewOpen()) << "the view opens one frame later";
+  frame();
+  for (int id : {1, 2, 13}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(viewOpen());
+    EXPECT_EQ(shown.back(), id);
+    EXPECT_EQ(itemCtrl->View()->itemImg->sprite(), BNAtlasManager::SP().GetSprite(BagItemVoCfgMgr::SP().GetConfig(id)->IconUrl));
+    EXPECT_EQ(itemCtrl->otherData(), nullptr) << "the view clears its data once shown";
+    ok();
+    EXPECT_FALSE(viewOpen());
+    EXPECT_TRUE(bagCtrl->IsShowing()) << "showing lasts until the queue is found empty a frame later";
+    frame();
+  }
+  EXPECT_EQ(shown, (Ids{1, 2, 13})) << "each item shown once";
+  EXPECT_EQ(slotIds(), (Ids{1, 2, 13}));
+  EXPECT_FALSE(bagCtrl->IsShowing());
+  EXPECT_TRUE(bagCtrl->Queue().empty());
+  EXPECT_EQ(itemCtrl->View()->sceneObject()->parent(), bar) << "the view opens inside the in-game screen";
+}
+
+TEST_F(Bag, PilesGrowUpToTheirLargestAndASingleItemShowsNoNumber) {
+  struct Case {
+    int item;
+    std::vector<std::string> badges;  // after each confirmation
+  };
+  for (const Case& c : {Case{2, {"", "2", "3", "3"}}, Case{1, {"", ""}}}) {
+    SCOPED_TRACE(c.item);
+    newBag();
+    for (const std::string& expected : c.badges) {
+      confirm(c.item);
+      EXPECT_EQ(badge(c.item), expected);
+    }
+    EXPECT_EQ(slotIds(), Ids{c.item}) << "one slot per item";
+  }
+}
+
+TEST_F(Bag, ConfirmedItemsCombineWhenEveryIngredientIsThere) {
+  struct Case {
+    const char* name;
+    Ids pickedUp;  // each confirmed before the next is picked up
+    Ids shown;
+    Ids slots;
+  };
+  const Case cases[] = {
+      {"the two halves make the key", {11, 10}, {11, 10, 12}, {12}},
+      {"the product combines again", {13, 11, 10}, {13, 11, 10, 12, 14}, {14}},
+      {"a missing ingredient combines nothing", {10, 13}, {10, 13}, {10, 13}},
+      {"a combination with uneven lists never combines", {2, 20}, {2, 20}, {2, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newBag();
+    for (int id : c.pickedUp) confirm(id);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(slotIds(), c.slots);
+    EXPECT_TRUE(bagCtrl->Queue().empty());
+  }
+}
+
+TEST_F(Bag, ConfirmingTheLastIngredientTakesBothOutBeforeTheProductIsShown) {
+  confirm(11);
+  pickUp(10);
+  frame();
+  ok();
+  EXPECT_EQ(bagCtrl->Item(10), nullptr);
+  EXPECT_EQ(bagCtrl->Item(11), nullptr);
+  ASSERT_EQ(bagCtrl->Queue().size(), 1u);
+  EXPECT_EQ(bagCtrl->Queue().front().ID, 12);
+  frame();
+  EXPECT_TRUE(viewOpen()) << "the product opens one frame after the OK";
+  ok();
+  frame();
+  EXPECT_EQ(slotIds(), Ids{12});
+}
+
+TEST_F(Bag, DeletionsTakeOneCopyOrTheWholePile) {
+  struct Case {
+    const char* name;
+    int item;
+    bool all;
+    Ids slots;
+    std::string badge;
+  };
+  const Case cases[] = {
+      {"one of two", 2, false, {2}, ""},
+      {"the whole pile", 2, true, {}, ""},
+      {"an item the bag does not hold", 1, false, {2}, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newBag();
+    confirm(2);
+    confirm(2);
+    deleteItem(c.item, c.all);
+    EXPECT_EQ(slotIds(), c.slots);
+    EXPECT_EQ(badge(2), c.badge);
+  }
+}
+
+TEST_F(Bag, ADraggedCopyReturnsOrIsConsumedWhenTheDragEnds) {
+  enum class During { Nothing, DeleteOne, DeleteAll };
+  struct Case {
+    const char* name;
+    int pile;
+    During during;
+    bool isDelete;
+    bool hiddenWhileDragged;
+    Ids slotsAfter;
+    int pileAfter;
+  };
+  const Case cases[] = {
+      {"refused: the only copy comes back", 1, During::Nothing, false, true, {2}, 1},
+      {"consumed: the slot goes", 1, During::Nothing, true, true, {}, 0},
+      {"consumed from a pile of two: one stays", 2, During::Nothing, true, false, {2}, 1},
+      {"refused from a pile of two: both are there", 2, During::Nothing, false, false, {2}, 2},
+      {"deleted while dragged: the drop does not restore it", 1, During::DeleteOne, false, true, {}, 0},
+      {"whole pile deleted while dragged", 2, During::DeleteAll, false, false, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newBag();
+    for (int i = 0; i < c.pile; ++i) confirm(2);
+    BagItem* slot = bagCtrl->Item(2);
+    ASSERT_NE(slot, nullptr);
+
+    DragDataInfoPtr drag = slot->StartDrag();
+    ASSERT_NE(drag, nullptr);
+    auto* image = dynamic_cast<BNItemDragEntry*>(drag->DragEntry.get());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sceneObject()->parent(), bar) << "drag images live on the in-game bar";
+    EXPECT_EQ(image->sceneObject()->rect()->sizeDelta(), (engine::Vec2{128, 128})) << "the icon at its native size";
+    EXPECT_EQ(bagCtrl->DragItem(), slot);
+    EXPECT_EQ(slot->State(), 1);
+    EXPECT_EQ(slot->PileNum(), c.pile - 1);
+    EXPECT_EQ(!slot->sceneObject()->activeSelf(), c.hiddenWhileDragged);
+
+    if (c.during != During::Nothing) deleteItem(2, c.during == During::DeleteAll);
+    BNItemDragDataObject::From(*drag)->IsDelete = c.isDelete;
+    image->OnDrop(true, *drag);
+    frame();
+
+    EXPECT_EQ(bagCtrl->DragItem(), nullptr);
+    EXPECT_EQ(slotIds(), c.slotsAfter);
+    if (BagItem* left = bagCtrl->Item(2)) {
+      EXPECT_EQ(left->PileNum(), c.pileAfter);
+      EXPECT_TRUE(left->sceneObject()->activeSelf());
+      if (!c.isDelete) {
+        EXPECT_EQ(left->State(), 0);
+      }
+    }
+    EXPECT_EQ(bar->find("DragItem"), nullptr) << "the drag image goes when the drag ends";
+  }
+}
+
+TEST_F(Bag, AnItemWithoutARecordIsNotQueued) {
+  engine::LogCapture log;
+  pickUp(999);
+  frame();
+  EXPECT_TRUE(log.contains("item 999"));
+  EXPECT_TRUE(bagCtrl->Queue().empty());
+  EXPECT_FALSE(viewOpen());
+  EXPECT_FALSE(bagCtrl->IsShowing());
+}
+
+TEST_F(Bag, TheBagForgetsEverythingWithItsLevel) {
+  confirm(2);
+  pickUp(1);
+  ASSERT_NE(bagCtrl->Item(2)->StartDrag(), nullptr);
+  engine::destroyImmediate(bag);
+  EXPECT_EQ(bagCtrl->View(), nullptr);
+  EXPECT_EQ(bagCtrl->DragItem(), nullptr);
+  EXPECT_TRUE(bagCtrl->Queue().empty());
+  EXPECT_FALSE(bagCtrl->IsShowing());
+
+  bag = engine::ObjectLoader::instantiate("BagPanel", bar);
+  EXPECT_TRUE(slotIds().empty());
+  confirm(1);
+  EXPECT_EQ(slotIds(), Ids{1}) << "the next level's bag starts empty and works";
+}
+
+}  // namespace
+}  // namespace bag_test

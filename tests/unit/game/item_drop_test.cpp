@@ -1,0 +1,247 @@
+// Dropping bag items on the scene: which targets take which items, what an accepting drop action
+// tells its machine, and what becomes of the dragged copy; the drag image's trigger reactions.
+#include <gtest/gtest.h>
+
+#include "bag_fixture.h"
+#include "core/schedule.h"
+#include "engine/fsm/fsm_install.h"
+#include "engine/fsm/state_machine_component.h"
+#include "engine/input/input.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/platform/json.h"
+#include "engine/platform/log.h"
+#include "engine/pointer/event_system.h"
+#include "engine/pointer/input_module.h"
+#include "game/bn_bag_actions.h"
+#include "game/bn_item_drag_trigger.h"
+#include "game/bn_item_drop.h"
+#include "ui/drag_manager.h"
+
+namespace bag_test {
+namespace {
+
+using engine::Input;
+using engine::InputEvent;
+using Ids = std::vector<int>;
+
+// Reports the object the test names as the one under the finger (the raycaster's part is
+// tested with the raycaster).
+class PlantedInputModule : public engine::PointerInputModule {
+ public:
+  void process() override {}
+  void plantHit(engine::SceneObject* hit) {
+    bool created = false;
+    getPointerData(0, created).pointerCurrentRaycast.gameObject = hit;
+  }
+};
+
+class Drops : public BagWorld {
+ protected:
+  void SetUp() override {
+    BagWorld::SetUp();
+    ASSERT_TRUE(engine::installStateMachines());
+    Input::reset();
+    Input::setDeviceCapabilities(true, true);
+    auto* systemObject = engine::World::get().createObject("EventSystem");
+    auto* system = systemObject->addComponent<engine::EventSystem>();
+    module = systemObject->addComponent<PlantedInputModule>();
+    system->updateModules();
+    system->update();
+    DragManager::SP().Init();
+  }
+  void TearDown() override {
+    DragManager::SP().StartDrag(nullptr);
+    Input::reset();
+    BagWorld::TearDown();
+  }
+
+  // A target named `name` whose machine "Lock" waits in "Locked" with a BNItemDrop (`drop`
+  // holds its extra fields) and moves to "Open" on DROPPED; its int variable "got" starts at 0.
+  // `moreMachines` are further machines of the object.
+  engine::SceneObject* target(const std::string& name, const std::string& drop, const std::string& moreMachines = "") {
+    std::string json = R"({"name": ")" + name + R"(", "stateMachines": [{"name": "Lock",
+        "variables": {"got": {"type": "int", "value": 0}},
+        "states": [
+          {"name": "Locked", "transitions": {"DROPPED": "Open", "LEAVE": "Away"},
+           "actions": [{"type": "BNItemDrop", "Event": "DROPPED")" + (drop.empty() ? "" : ", " + drop) + R"(}]},
+          {"name": "Open"}, {"name": "Away"}]})" + moreMachines + "]}";
+    auto parsed = engine::parseJson(json, "test");
+    EXPECT_TRUE(parsed);
+    engine::ObjectTemplate t{"test", "test.json", parsed.value()};
+    auto built = engine::ObjectLoader::instantiate(t);
+    EXPECT_TRUE(built) << (built ? "" : built.error());
+    frame();  // the machine starts and enters Locked
+    return built ? built.value() : nullptr;
+  }
+  static engine::StateMachineComponent* lock(engine::SceneObject* o) { return engine::StateMachineComponent::find(o, "Lock"); }
+
+  // Drags the item's slot onto `onto` through the drag manager: the finger lifts over it.
+  void dragOnto(int item, engine::SceneObject* onto) {
+    BagItem* slot = bagCtrl->Item(item);
+    ASSERT_NE(slot, nullptr);
+    DragManager::SP().StartDrag(slot->StartDrag());
+    module->plantHit(onto);
+    Input::queueEvent({InputEvent::Kind::TouchDown, 0, {300, 500}, {}, engine::KeyCode::None});
+    Input::beginFrame(0.02f);
+    Input::queueEvent({InputEvent::Kind::TouchUp, 0, {300, 500}, {}, engine::KeyCode::None});
+    Input::beginFrame(0.02f);
+    OTSchedule::SP().Update(0.02f);
+    frame();
+  }
+
+  PlantedInputModule* module = nullptr;
+};
+
+TEST_F(Drops, ATargetTakesOnlyItemsThatNameItAndTellsItsMachine) {
+  struct Case {
+    const char* name;
+    int item;
+    std::string targetName;
+    std::string drop;  // extra BNItemDrop fields
+    bool eventSent;
+    int got;           // the receiving variable afterwards
+    bool consumed;     // the copy left the bag
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"named target", 12, "Door", R"("fsmName": "Lock", "variableName": "got")", true, 12, true, nullptr},
+      {"second of two targets", 14, "Door", R"("fsmName": "Lock", "variableName": "got")", true, 14, true, nullptr},
+      {"empty UseTarget", 1, "Door", R"("fsmName": "Lock", "variableName": "got")", false, 0, false, nullptr},
+      {"names are case-sensitive", 12, "door", R"("fsmName": "Lock", "variableName": "got")", false, 0, false, nullptr},
+      {"kept in the bag", 12, "Door", R"("fsmName": "Lock", "variableName": "got", "isDeleteItem": false)", true, 12,
+       false, nullptr},
+      {"no receiving machine named", 12, "Door", "", true, 0, true, nullptr},
+      {"receiving machine missing", 12, "Door", R"("fsmName": "Nope", "variableName": "got")", false, 0, false,
+       "Could not find FSM: Nope"},
+      {"variable missing", 12, "Door", R"("fsmName": "Lock", "variableName": "nope")", true, 0, true,
+       "Could not find variable: nope"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::get().destroyImmediate(bag);
+    bag = engine::ObjectLoader::instantiate("BagPanel", bar);
+    confirm(c.item);
+    engine::SceneObject* door = target(c.targetName, c.drop);
+    ASSERT_NE(door, nullptr);
+    engine::LogCapture log;
+
+    dragOnto(c.item, door);
+
+    EXPECT_EQ(lock(door)->machine().activeStateName(), c.eventSent ? "Open" : "Locked");
+    EXPECT_EQ(lock(door)->findIntVariable("got")->get<int>(), c.got);
+    EXPECT_EQ(bagCtrl->Item(c.item) == nullptr, c.consumed);
+    if (c.warning) {
+      EXPECT_TRUE(log.contains(c.warning)) << c.warning;
+    }
+    EXPECT_EQ(DragManager::SP().CurrentDrag(), nullptr);
+    engine::destroyImmediate(door);
+  }
+}
+
+TEST_F(Drops, ATargetIsLiveOnlyWhileADropStateIsActive) {
+  confirm(12);
+  engine::SceneObject* door = target("Door", "");
+  auto* drop = door->getComponent<BNItemDropComponent>();
+  ASSERT_NE(drop, nullptr);
+  EXPECT_TRUE(drop->IsRaycastValid());
+  lock(door)->machine().sendEvent("LEAVE");
+  EXPECT_FALSE(drop->IsRaycastValid()) << "the raycaster no longer reports the door";
+  EXPECT_TRUE(drop->OnDropHandle.empty());
+
+  dragOnto(12, door);
+  EXPECT_EQ(lock(door)->machine().activeStateName(), "Away");
+  EXPECT_NE(bagCtrl->Item(12), nullptr) << "the copy comes back";
+}
+
+TEST_F(Drops, TwoDropStatesOnOneObjectBothRunAndTheTargetStaysLiveUntilBothLeft) {
+  confirm(12);
+  engine::SceneObject* door = target("Door", "", R"(, {"name": "Other", "states": [
+      {"name": "Wait", "transitions": {"LEAVE": "Away"},
+       "actions": [{"type": "BNItemDrop", "isDeleteItem": false, "Event": "X"}]},
+      {"name": "Away"}]})");
+  auto* drop = door->getComponent<BNItemDropComponent>();
+  ASSERT_EQ(drop->OnDropHandle.size(), 2u);
+  lock(door)->machine().sendEvent("LEAVE");
+  EXPECT_TRUE(drop->IsRaycastValid()) << "the other drop state still takes items";
+  engine::StateMachineComponent::find(door, "Other")->machine().sendEvent("LEAVE");
+  EXPECT_FALSE(drop->IsRaycastValid());
+}
+
+TEST_F(Drops, AnAbandonedDragRemovesTheImageWithoutTellingTheBag) {
+  confirm(12);
+  DragManager::SP().StartDrag(bagCtrl->Item(12)->StartDrag());
+  DragManager::SP().ForceDestroy();
+  frame();
+  EXPECT_EQ(bar->find("DragItem"), nullptr);
+  ASSERT_NE(bagCtrl->Item(12), nullptr);
+  EXPECT_EQ(bagCtrl->Item(12)->PileNum(), 0) << "the bag keeps the reduced pile: the level is over";
+}
+
+TEST_F(Drops, PickUpAndDeleteActionsPostToTheBag) {
+  engine::SceneObject* thing = engine::World::get().createObject("Thing");
+  BNPickUpItem pick;
+  pick.ItemID = engine::FsmInt(2);
+  pick.IsExecute = engine::FsmBool(true);
+  pick.onEnter();
+  EXPECT_TRUE(pick.finished());
+  confirmAll();
+  EXPECT_EQ(slotIds(), Ids{2});
+  EXPECT_EQ(thing->getComponent<OTEventTriggerListener>(), nullptr) << "an executed pick-up needs no tap";
+
+  BNDeleteBagItem del;
+  del.itemID = engine::FsmInt(2);
+  del.deleteAll = engine::FsmBool(true);
+  del.onEnter();
+  EXPECT_TRUE(del.finished());
+  EXPECT_TRUE(slotIds().empty());
+}
+
+TEST_F(Drops, APickUpOnTapListensOnlyWhileItsStateIsActive) {
+  std::string json = R"({"name": "Handle", "stateMachines": [{"name": "Take", "states": [
+      {"name": "Wait", "transitions": {"PICKED": "Taken"},
+       "actions": [{"type": "BNPickUpItem", "ItemID": 1, "IsExecute": false, "PickUpEvent": "PICKED"}]},
+      {"name": "Taken"}]}]})";
+  auto parsed = engine::parseJson(json, "test");
+  engine::ObjectTemplate t{"test", "test.json", parsed.value()};
+  engine::SceneObject* handle = engine::ObjectLoader::instantiate(t).value();
+  frame();
+  auto* listener = handle->getComponent<OTEventTriggerListener>();
+  ASSERT_NE(listener, nullptr);
+  EXPECT_TRUE(listener->IsRaycastValid());
+  ASSERT_EQ(listener->OnClick.size(), 1u);
+
+  engine::PointerEventData click;
+  listener->onPointerClick(click);
+  EXPECT_EQ(engine::StateMachineComponent::find(handle)->machine().activeStateName(), "Taken");
+  EXPECT_FALSE(listener->IsRaycastValid()) << "the object stops taking taps";
+  EXPECT_TRUE(listener->OnClick.empty());
+  confirmAll();
+  EXPECT_EQ(slotIds(), Ids{1});
+}
+
+TEST_F(Drops, TheDragImagePlaysItsTriggerAnimationsOnTheFirstEnterAndTheLastExit) {
+  BagItemVo vo = *BagItemVoCfgMgr::SP().GetConfig(14);
+  vo.Triggers = {"Dark", "Cold"};
+  engine::SceneObject* image = engine::World::get().createObject("Image");
+  auto* trigger = image->addComponent<BNItemDragTriggerAnimate>();
+  trigger->SetBagItemVo(vo);
+  auto area = [](const char* name) { return engine::World::get().createObject(name)->addComponent<engine::BoxCollider2D>(); };
+  engine::BoxCollider2D* dark = area("Dark");
+  engine::BoxCollider2D* cold = area("Cold");
+  engine::BoxCollider2D* other = area("Other");
+
+  struct Step {
+    engine::Collider2D* area;
+    bool enter;
+    int count;
+  };
+  for (Step s : {Step{other, true, 0}, Step{dark, true, 1}, Step{cold, true, 2}, Step{dark, false, 1},
+                 Step{cold, false, 0}, Step{cold, false, 0}, Step{dark, true, 1}}) {
+    if (s.enter) trigger->onTriggerEnter2D(*s.area);
+    else trigger->onTriggerExit2D(*s.area);
+    EXPECT_EQ(trigger->Count(), s.count) << s.area->sceneObject()->name() << (s.enter ? " enter" : " exit");
+  }
+}
+
+}  // namespace
+}  // namespace bag_test
