@@ -1,6 +1,8 @@
 #include "game/level_scene.h"
 
 #include <any>
+#include <optional>
+#include <vector>
 
 #include "data/user_data_manager.h"
 #include "engine/object/scene_object.h"
