@@ -1,0 +1,187 @@
+#pragma once
+// The level world with the director booted (a test launch class, so no game start-up runs): a
+// main camera with the filtering 2D raycaster, the input module, the audio manager on the null
+// mixer, a level being played that stays in the test's scene, spies for the ads and analytics
+// facades and one log where they and the posts of the level's end appear in order.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/ot_audio_manager.h"
+#include "core/director/ot_director.h"
+#include "engine/fsm/delayed_destroy.h"
+#include "engine/fsm/fsm_install.h"
+#include "engine/fsm/state_machine_component.h"
+#include "engine/anim/animator.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/pointer/pointer_script_commands.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/object_loader.h"
+#include "engine/sound/audio_backend.h"
+#include "level_fixture.h"
+#include "sdk/bn_ads_manager.h"
+#include "sdk/bn_analysis.h"
+#include "ui/ot_2d_raycaster.h"
+#include "ui/ot_event_trigger_listener.h"
+#include "ui/ot_input_module.h"
+
+namespace game_test {
+
+// The level is already on screen: starting it loads nothing.
+class StayCommand : public LevelBaseCommand {
+ public:
+  void CreateLevel() override {}
+  void ResetLevel() override {}
+};
+
+class SpyAds : public IADSAdapter {
+ public:
+  explicit SpyAds(std::vector<std::string>& log) : log_(log) {}
+  void ShowBanner(const std::string&) override {}
+  void ShowBanner(const std::string&, engine::Vec2, engine::Camera*) override {}
+  void HideBanner(const std::string&) override {}
+  void ForceUpdatePosition(const std::string&, int, int) override {}
+  void PreLoadInterstitial() override {}
+  void PreLoadRewardedVideo() override {}
+  OTAdsCode ShowInterstitial() override {
+    log_.push_back("interstitial");
+    return OTAdsCode::OK;
+  }
+  OTAdsCode ShowRewardedVideo() override { return OTAdsCode::OK; }
+  bool AdsIsPermission(const std::string&) override { return true; }
+  bool AdsIsReady(const std::string&) override { return true; }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class SpyAnalysis : public IAnalysisAdapter {
+ public:
+  explicit SpyAnalysis(std::vector<std::string>& log) : log_(log) {}
+  void CustomEvent(const std::string&, const OTAnalysisParams&) override {}
+  void onBegin(const std::string&) override {}
+  void onCompleted(const std::string& id) override { log_.push_back("completed " + id); }
+  void onFaild(const std::string& id, const std::string& cause) override { log_.push_back("failed " + id + " [" + cause + "]"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class ActionsWorld : public LevelWorld {
+ protected:
+  void SetUp() override {
+    LevelWorld::SetUp();
+    engine::Screen::setSize(640, 1136);
+    engine::Input::reset();
+    engine::Input::setDeviceCapabilities(true, true);
+    engine::registerSpriteLoaders();
+    engine::registerAudioClipLoader();
+    engine::setAudioBackend(engine::createNullAudioBackend());
+    engine::installAnimation();
+    ASSERT_TRUE(engine::installStateMachines());
+    engine::clearDelayedDestroys();
+    boot();
+    BNADSManager::Init(std::make_shared<SpyAds>(order));
+    BNAnalysis::Init(std::make_shared<SpyAnalysis>(order));
+    LevelManager::SP().Init(std::make_unique<StayCommand>());
+    LevelManager::SP().CreateLevel("s1");
+    for (const std::string* tag : {&BNEvent::GameTouchBan, &BNEvent::LevelWin, &BNEvent::GameOver, &BNEvent::Achievement,
+                                   &OTUIEvent::UIShow, &OTUIEvent::UIUserData, &kMZAchievement})
+      OTEventManager::SP().AddEvent(*tag, [this](const std::string& t, OTEventArgs& args) { logPost(t, args); }, &order);
+    writeScene("Room", camera());
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow("Room"));
+  }
+  void TearDown() override {
+    OTEventManager::SP().RemoveAllEvent(&order);
+    BNADSManager::Init(nullptr);
+    BNAnalysis::Init(nullptr);
+    engine::clearDelayedDestroys();
+    OTDirector::Shutdown();
+    engine::Input::reset();
+    LevelWorld::TearDown();
+  }
+
+  // Boots from a resource folder of its own (the engine configuration names the test launch
+  // class), then goes back to the game's resources.
+  void boot() {
+    namespace fs = std::filesystem;
+    fs::create_directories(root / "Boot");
+    std::ofstream(root / "Boot" / "OTEngineConfig.json")
+        << R"({"m_EngineEventSystem": true, "m_AssemblyName": "GameActionsTests", "m_LaunchClassName": "ActionsTestLaunch"})";
+    fs::copy_file(OT_TEST_ASSETS "/Resources/OTUICanvas.json", root / "Boot" / "OTUICanvas.json");
+    engine::Resources::setRoot((root / "Boot").string());
+    engine::Resources::clearCache();
+    OTDirector::Initialize();
+    engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
+    engine::Resources::clearCache();
+  }
+
+  void logPost(const std::string& tag, const OTEventArgs& args) {
+    std::string line = tag;
+    for (const std::any& a : args) {
+      if (const int* i = std::any_cast<int>(&a)) line += " " + std::to_string(*i);
+      else if (const bool* b = std::any_cast<bool>(&a)) line += *b ? " true" : " false";
+      else if (const auto* s = std::any_cast<std::shared_ptr<engine::Sprite>>(&a)) line += " sprite:" + (*s)->name();
+      else line += " ?";
+    }
+    order.push_back(line);
+  }
+
+  // Builds an object of the active scene from JSON; fails the test on error.
+  engine::SceneObject* build(const std::string& json) {
+    auto parsed = engine::parseJson(json, "test");
+    EXPECT_TRUE(parsed) << (parsed ? "" : parsed.error());
+    if (!parsed) return nullptr;
+    auto built = engine::ObjectLoader::instantiate(engine::ObjectTemplate{"test", "test.json", parsed.value()});
+    EXPECT_TRUE(built) << (built ? "" : built.error());
+    return built ? built.value() : nullptr;
+  }
+  // "Room/Obj" (references inside the room are relative to it: {"ref": "Door"}), whose machine runs `actions` in its state "Run" and moves on to "Left" on LEAVE;
+  // `siblings` are more children of "Room" (JSON entries with a leading comma). Not started yet.
+  engine::SceneObject* place(const std::string& actions, const std::string& extra = "", const std::string& variables = "{}",
+                             const std::string& siblings = "") {
+    engine::SceneObject* room = build(R"({"name": "Room", "children": [{"name": "Obj")" + extra +
+                                      R"(, "stateMachines": [{"variables": )" + variables +
+                                      R"(, "states": [{"name": "Run", "actions": )" + actions +
+                                      R"(, "transitions": {"LEAVE": "Left"}}, {"name": "Left"}]}]})" + siblings + "]}");
+    return room ? room->find("Obj") : nullptr;
+  }
+  // The same, started.
+  engine::SceneObject* run(const std::string& actions, const std::string& extra = "", const std::string& variables = "{}",
+                           const std::string& siblings = "") {
+    engine::SceneObject* o = place(actions, extra, variables, siblings);
+    frame();
+    return o;
+  }
+  // Destroys the room of an object made by place() or run().
+  static void discard(engine::SceneObject* o) {
+    if (o) engine::World::get().destroyImmediate(o->root());
+  }
+  static engine::StateMachine& fsmOf(engine::SceneObject* o) {
+    return engine::StateMachineComponent::find(o)->machine();
+  }
+  // A tap on the object's screen point through the input module, as a player makes it.
+  void tap(engine::SceneObject* o) {
+    auto p = engine::screenPointOf(*o);
+    ASSERT_TRUE(p) << o->name() << " has no screen point";
+    for (auto kind : {engine::InputEvent::Kind::TouchDown, engine::InputEvent::Kind::TouchUp}) {
+      engine::Input::queueEvent({kind, 0, *p, {}, engine::KeyCode::None});
+      inputFrame();
+    }
+  }
+  void inputFrame(float dt = 0.02f) {
+    engine::Input::beginFrame(dt);
+    frame(dt);
+  }
+  static OT2DRaycaster* raycaster() {
+    return OTDirector::SP()->MainCamera()->sceneObject()->getComponent<OT2DRaycaster>();
+  }
+
+  static inline const std::string kMZAchievement = "MZAchievement";
+  std::vector<std::string> order;
+};
+
+}  // namespace game_test
