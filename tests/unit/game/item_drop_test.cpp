@@ -4,6 +4,8 @@
 
 #include "bag_fixture.h"
 #include "core/schedule.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/fsm/fsm_install.h"
 #include "engine/fsm/state_machine_component.h"
 #include "engine/input/input.h"
@@ -223,7 +225,11 @@ TEST_F(Drops, TheDragImagePlaysItsTriggerAnimationsOnTheFirstEnterAndTheLastExit
   BagItemVo vo = *BagItemVoCfgMgr::SP().GetConfig(14);
   vo.Triggers = {"Dark", "Cold"};
   engine::SceneObject* image = engine::World::get().createObject("Image");
+  auto* animator = image->addComponent<engine::Animator>();
+  for (const char* state : {"Idle", "Glow", "Dim"}) animator->addState(state, std::make_shared<engine::AnimationClip>());
   auto* trigger = image->addComponent<BNItemDragTriggerAnimate>();
+  trigger->EnterAnimateName = "Glow";
+  trigger->ExitAnimateName = "Dim";
   trigger->SetBagItemVo(vo);
   auto area = [](const char* name) { return engine::World::get().createObject(name)->addComponent<engine::BoxCollider2D>(); };
   engine::BoxCollider2D* dark = area("Dark");
@@ -233,13 +239,16 @@ TEST_F(Drops, TheDragImagePlaysItsTriggerAnimationsOnTheFirstEnterAndTheLastExit
   struct Step {
     engine::Collider2D* area;
     bool enter;
-    int count;
+    const char* played;  // "Idle": nothing played
   };
-  for (Step s : {Step{other, true, 0}, Step{dark, true, 1}, Step{cold, true, 2}, Step{dark, false, 1},
-                 Step{cold, false, 0}, Step{cold, false, 0}, Step{dark, true, 1}}) {
+  for (Step s : {Step{other, true, "Idle"}, Step{dark, true, "Glow"}, Step{cold, true, "Idle"},
+                 Step{dark, false, "Idle"}, Step{cold, false, "Dim"}, Step{cold, false, "Idle"},
+                 Step{dark, true, "Glow"}}) {
+    SCOPED_TRACE(s.area->sceneObject()->name() + (s.enter ? " enter" : " exit"));
+    animator->play("Idle");
     if (s.enter) trigger->onTriggerEnter2D(*s.area);
     else trigger->onTriggerExit2D(*s.area);
-    EXPECT_EQ(trigger->Count(), s.count) << s.area->sceneObject()->name() << (s.enter ? " enter" : " exit");
+    EXPECT_EQ(animator->currentStateInfo().name, s.played);
   }
 }
 
