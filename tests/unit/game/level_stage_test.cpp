@@ -57,6 +57,13 @@ TEST_F(LevelStages, TheFirstFrameOpensTheBarSetsTheStageAndShowsTheGuideOncePerS
   // The old scene's bar is closed; the new one opens without the guide.
   EXPECT_EQ(postsOf(OTUIEvent::UIDestory), (std::vector<Post>{{OTUIEvent::UIDestory, {BNUIConfig::GameUI}}}));
   EXPECT_EQ(postsOf(OTUIEvent::UIShow), (std::vector<Post>{{OTUIEvent::UIShow, {BNUIConfig::GameUI}}}));
+
+  // The flag was saved: a restarted game reads it back and shows no guide either.
+  BNUserDataManager::SP().Init();
+  posts.clear();
+  LevelManager::SP().ResetLevel();
+  frame();
+  EXPECT_EQ(postsOf(OTUIEvent::UIShow), (std::vector<Post>{{OTUIEvent::UIShow, {BNUIConfig::GameUI}}}));
 }
 
 TEST_F(LevelStages, ChangeStageRequestsAreClampedToTheLevel) {
