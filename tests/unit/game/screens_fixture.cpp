@@ -1,0 +1,91 @@
+#include "screens_fixture.h"
+
+#include "engine/canvas/canvas_setup.h"
+#include "engine/object/scene_object.h"
+#include "engine/sound/sound.h"
+#include "engine/tween/tween.h"
+#include "engine/scene/object_loader.h"
+#include "game/answer_panel.h"
+#include "game/game_lose_panel.h"
+#include "game/game_ui.h"
+#include "game/game_win_panel.h"
+#include "game/guide_panel.h"
+#include "game/set_up_panel.h"
+#include "game/tip_panel.h"
+#include "data/hint_cfg.h"
+#include "ui/ot_ui_manager.h"
+#include "ui/ui_config.h"
+
+namespace game_test {
+
+namespace {
+
+template <class TCtrl>
+void registerOnce(int uiId) {
+  OTUIMananger& ui = OTUIMananger::SP();
+  if (!ui.GetUICtrl(uiId)) ui.RegisterUICtrl(uiId, std::make_unique<TCtrl>(UIConfig::GetOTUIVo(uiId)));
+}
+
+}  // namespace
+
+void ScreensWorld::SetUp() {
+  LevelWorld::SetUp();
+  UIConfig::Init();
+  registerOnce<GameUICtrl>(BNUIConfig::GameUI);
+  registerOnce<GameWinPanelCtrl>(BNUIConfig::GameWinPanel);
+  registerOnce<GameLosePanelCtrl>(BNUIConfig::GameLosePanel);
+  registerOnce<TipPanelCtrl>(BNUIConfig::TipPanel);
+  registerOnce<SetUpPanelCtrl>(BNUIConfig::SetUpPanel);
+  registerOnce<AnswerPanelCtrl>(BNUIConfig::AnswerPanel);
+  registerOnce<GuidePanelCtrl>(BNUIConfig::GuidePanel);
+  // Tables only grow: loaded once per run.
+  if (TipVoCfgMgr::SP().ItemTable().empty()) {
+    ASSERT_TRUE(TipVoCfgMgr::SP().InitFromResource("Configs/TipCfg"));
+  }
+  if (AnswerVoCfgMgr::SP().ItemTable().empty()) {
+    ASSERT_TRUE(AnswerVoCfgMgr::SP().InitFromResource("Configs/AnswerCfg"));
+  }
+  engine::installSound(/*headless=*/true);
+  engine::installCanvas();
+  engine::installTweens();
+  BNADSManager::Init(ads);
+  BNAnalysis::Init(analysis);
+  AdsUtils::SP().Reset();
+  canvas = engine::ObjectLoader::instantiate("OTUICanvas", nullptr);
+  ASSERT_NE(canvas, nullptr);
+  canvas->setPersistent();
+  // The guide opens on the first level of a save; these tests look at other screens.
+  BNUserDataManager::SP().IsGuide(true);
+}
+
+void ScreensWorld::TearDown() {
+  // Views die with the world; the controllers stay registered for the next test, Unloaded.
+  OTEventManager::SP().ExecuteEvent(OTUIEvent::UIDestoryAll);
+  BNADSManager::Init(nullptr);
+  BNAnalysis::Init(nullptr);
+  AdsUtils::SP().Reset();
+  LevelWorld::TearDown();
+}
+
+void ScreensWorld::playLevel1() {
+  writeScene("Level1", levelObjects(2, 1));
+  LevelManager::SP().CreateLevel("s1");
+  frame();
+  frame();
+  analysis->calls.clear();
+  ads->calls.clear();
+}
+
+template <class TCtrl>
+TCtrl& ScreensWorld::ctrl(int uiId) {
+  return *static_cast<TCtrl*>(OTUIMananger::SP().GetUICtrl(uiId));
+}
+
+template GameUICtrl& ScreensWorld::ctrl<GameUICtrl>(int);
+template GameLosePanelCtrl& ScreensWorld::ctrl<GameLosePanelCtrl>(int);
+template GameWinPanelCtrl& ScreensWorld::ctrl<GameWinPanelCtrl>(int);
+template TipPanelCtrl& ScreensWorld::ctrl<TipPanelCtrl>(int);
+template SetUpPanelCtrl& ScreensWorld::ctrl<SetUpPanelCtrl>(int);
+template AnswerPanelCtrl& ScreensWorld::ctrl<AnswerPanelCtrl>(int);
+
+}  // namespace game_test
