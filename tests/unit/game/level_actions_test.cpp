@@ -5,6 +5,7 @@
 #include "actions_fixture.h"
 #include "engine/physics2d/collider2d.h"
 #include "game/bn_fsm_controller.h"
+#include "game/bn_touch_actions.h"
 
 namespace game_test {
 namespace {
@@ -61,12 +62,19 @@ TEST_F(LevelActions, TouchBanGlobalStopsAllInputOtherwiseOnlyTheScene) {
   OTDirector::SP()->OTInputModule()->Ban(false);
 }
 
-TEST_F(LevelActions, SceneTouchBanStopsClicksOnSceneObjects) {
-  build(R"({"name": "Ban", "stateMachines": [{"states": [{"name": "Ban", "actions": [{"type": "BNTouchBan", "Ban": true}]}]}]})");
-  engine::SceneObject* o = run(R"([{"type": "BNClickEvent", "Event": "LEAVE"}])",
-                               R"(, "components": [{"type": "BoxCollider2D"}])");
-  tap(o);
-  EXPECT_EQ(fsmOf(o).activeStateName(), "Run");
+TEST_F(LevelActions, BothTouchBansStopTapsOnSceneObjects) {
+  for (const char* global : {"true", "false"}) {
+    engine::SceneObject* o = run(R"([{"type": "BNClickEvent", "Event": "LEAVE"}])", R"(, "components": [{"type": "BoxCollider2D"}])",
+                                 "{}", std::string(R"(, {"name": "Ban", "stateMachines": [{"states": [{"name": "Ban", "actions": [
+                                     {"type": "BNTouchBan", "IsGlobal": )") + global + R"(, "Ban": true}]}]}]})");
+    tap(o);
+    EXPECT_EQ(fsmOf(o).activeStateName(), "Run") << "global " << global;
+    OTDirector::SP()->OTInputModule()->Ban(false);
+    BNSetSceneTouch(true);
+    tap(o);
+    EXPECT_EQ(fsmOf(o).activeStateName(), "Left") << "global " << global << ": taps work again once allowed";
+    discard(o);
+  }
 }
 
 TEST_F(LevelActions, InitStateMakesTheMachineResumeWhenItsObjectComesBack) {
