@@ -11,8 +11,17 @@
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/scene/project_settings.h"
+#include "game/answer_panel.h"
+#include "game/bag_item_panel_ctrl.h"
+#include "game/bag_panel_ctrl.h"
 #include "game/bn_atlas_manager.h"
+#include "game/game_lose_panel.h"
+#include "game/game_ui.h"
+#include "game/game_win_panel.h"
+#include "game/guide_panel.h"
 #include "game/level_manager.h"
+#include "game/set_up_panel.h"
+#include "game/tip_panel.h"
 #include "ui/drag_manager.h"
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
@@ -48,8 +57,25 @@ void Launch::_readKey() {
   }
 }
 
+namespace {
+
+template <class TCtrl>
+void registerCtrl(int uiid) {
+  OTUIMananger::SP().RegisterUICtrl(uiid, std::make_unique<TCtrl>(UIConfig::GetOTUIVo(uiid)));
+}
+
+}  // namespace
+
 void Launch::_initUI() {
-  // The in-game screens' controllers register here, each under its id with its descriptor.
+  registerCtrl<GameUICtrl>(BNUIConfig::GameUI);
+  registerCtrl<BagPanelCtrl>(BNUIConfig::BagPanel);
+  registerCtrl<GameWinPanelCtrl>(BNUIConfig::GameWinPanel);
+  registerCtrl<GameLosePanelCtrl>(BNUIConfig::GameLosePanel);
+  registerCtrl<BagItemPanelCtrl>(BNUIConfig::BagItemPanel);
+  registerCtrl<TipPanelCtrl>(BNUIConfig::TipPanel);
+  registerCtrl<SetUpPanelCtrl>(BNUIConfig::SetUpPanel);
+  registerCtrl<AnswerPanelCtrl>(BNUIConfig::AnswerPanel);
+  registerCtrl<GuidePanelCtrl>(BNUIConfig::GuidePanel);
 }
 
 void Launch::_initBrenna() {

@@ -11,7 +11,18 @@
 #include "game/bn_atlas_manager.h"
 #include "game/bn_help_utils.h"
 #include "game/launch.h"
+#include "game/answer_panel.h"
+#include "game/bag_item_panel_ctrl.h"
+#include "game/bag_panel_ctrl.h"
+#include "game/game_lose_panel.h"
+#include "game/game_ui.h"
+#include "game/game_win_panel.h"
+#include "game/guide_panel.h"
 #include "game/resouces_manager.h"
+#include "game/set_up_panel.h"
+#include "game/tip_panel.h"
+#include "ui/ot_ui_manager.h"
+#include "ui/ui_config.h"
 
 namespace {
 
@@ -35,6 +46,7 @@ class StartUp : public LevelWorld {
   }
   void TearDown() override {
     launch.reset();
+    OTUIMananger::SP().RemoveAllUICtrl();
     LevelWorld::TearDown();
   }
   void startUp() {
@@ -61,6 +73,25 @@ TEST_F(StartUp, LeavesEveryManagerReadyInOrder) {
   EXPECT_EQ(LevelManager::SP().LevelOverAction.size(), 1u);
   EXPECT_NE(BNAtlasManager::SP().GetSprite("StageBtnNext", "StageUIAtlas"), nullptr);
   EXPECT_NE(BNAtlasManager::SP().GetSprite("Key", "ItemAtlas"), nullptr);
+}
+
+template <class TCtrl>
+bool isCtrl(int uiid) {
+  auto* ctrl = dynamic_cast<TCtrl*>(OTUIMananger::SP().GetUICtrl(uiid));
+  return ctrl && ctrl->UIVo().UIID == uiid && ctrl->UIVo().Url == UIConfig::GetOTUIVo(uiid).Url;
+}
+
+TEST_F(StartUp, RegistersEachInGameScreenUnderItsId) {
+  startUp();
+  EXPECT_TRUE(isCtrl<GameUICtrl>(BNUIConfig::GameUI));
+  EXPECT_TRUE(isCtrl<BagPanelCtrl>(BNUIConfig::BagPanel));
+  EXPECT_TRUE(isCtrl<GameWinPanelCtrl>(BNUIConfig::GameWinPanel));
+  EXPECT_TRUE(isCtrl<GameLosePanelCtrl>(BNUIConfig::GameLosePanel));
+  EXPECT_TRUE(isCtrl<BagItemPanelCtrl>(BNUIConfig::BagItemPanel));
+  EXPECT_TRUE(isCtrl<TipPanelCtrl>(BNUIConfig::TipPanel));
+  EXPECT_TRUE(isCtrl<SetUpPanelCtrl>(BNUIConfig::SetUpPanel));
+  EXPECT_TRUE(isCtrl<AnswerPanelCtrl>(BNUIConfig::AnswerPanel));
+  EXPECT_TRUE(isCtrl<GuidePanelCtrl>(BNUIConfig::GuidePanel));
 }
 
 TEST_F(StartUp, TheLastLevelsNextReturnsToLevelSelect) {
