@@ -97,8 +97,10 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  template <class F>
-  ClassBuilder& field(const std::string& name, F T::*member) {
+  // Members may be declared in T or in one of its bases.
+  template <class F, class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& field(const std::string& name, F B::*member) {
     info_.fields_.push_back(FieldInfo{
         name,
         [member](Object& o, const Json& j, FieldContext& ctx) {
@@ -108,8 +110,9 @@ class ClassBuilder {
     return *this;
   }
   // A field read through setter code (for values that need more than a plain assignment).
-  template <class F>
-  ClassBuilder& property(const std::string& name, void (T::*setter)(F), std::remove_cvref_t<F> (T::*getter)() const) {
+  template <class F, class B1, class B2>
+    requires std::is_base_of_v<B1, T> && std::is_base_of_v<B2, T>
+  ClassBuilder& property(const std::string& name, void (B1::*setter)(F), std::remove_cvref_t<F> (B2::*getter)() const) {
     using V = std::remove_cvref_t<F>;
     info_.fields_.push_back(FieldInfo{
         name,
@@ -122,13 +125,16 @@ class ClassBuilder {
         [getter](const Object& o) { return FieldCodec<V>::write((static_cast<const T&>(o).*getter)()); }});
     return *this;
   }
-  ClassBuilder& method(const std::string& name, void (T::*fn)()) {
+  template <class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& method(const std::string& name, void (B::*fn)()) {
     info_.methods_.push_back(
         MethodInfo{name, ValueKind::None, [fn](Object& o, const Value&) { (static_cast<T&>(o).*fn)(); }});
     return *this;
   }
-  template <class A>
-  ClassBuilder& method(const std::string& name, void (T::*fn)(A)) {
+  template <class A, class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& method(const std::string& name, void (B::*fn)(A)) {
     using V = std::remove_cvref_t<A>;
     info_.methods_.push_back(MethodInfo{name, kindFor<V>(), [fn](Object& o, const Value& v) {
                                           (static_cast<T&>(o).*fn)(extract<V>(v));

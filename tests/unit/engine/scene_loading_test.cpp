@@ -190,3 +190,27 @@ TEST_F(SceneFiles, ResourcePathsCannotLeaveTheRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fields and methods declared in a base class are registered on the derived class.
+struct BaseWithFields : engine::Behaviour {
+  int shared = 0;
+  void bump() { ++shared; }
+};
+struct DerivedProbe : BaseWithFields {
+  static void reflect(engine::ClassBuilder<DerivedProbe>& b) {
+    b.field("shared", &BaseWithFields::shared).method("Bump", &BaseWithFields::bump);
+  }
+};
+
+TEST(Registry, MembersOfABaseClassRegisterOnTheDerivedClass) {
+  engine::registerClass<DerivedProbe>("DerivedProbe", "Behaviour");
+  DerivedProbe p;
+  engine::FieldContext ctx("test", "");
+  ASSERT_TRUE(engine::ClassRegistry::get().readFields(p, engine::Json{{"shared", 4}}, ctx).ok());
+  EXPECT_TRUE(engine::ClassRegistry::get().invoke(p, "Bump"));
+  EXPECT_EQ(p.shared, 5);
+}
+
+}  // namespace
