@@ -9,9 +9,11 @@ namespace engine {
 
 namespace {
 std::uint64_t nextUid = 1;
+// Never destroyed: cached textures are released during static destruction, after any ordinary
+// static vector here would already be gone.
 std::vector<std::uint64_t>& releasedIds() {
-  static std::vector<std::uint64_t> ids;
-  return ids;
+  static auto* ids = new std::vector<std::uint64_t>();
+  return *ids;
 }
 }  // namespace
 
