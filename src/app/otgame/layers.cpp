@@ -7,11 +7,14 @@
 #include "engine/canvas/canvas_setup.h"
 #include "engine/fsm/fsm_install.h"
 #include "engine/input/input_setup.h"
+#include "engine/object/world.h"
 #include "engine/platform/java/java_bridge.h"
 #include "engine/platform/log.h"
 #include "engine/pointer/pointer_script_commands.h"
 #include "engine/render/render_setup.h"
+#include "engine/runtime/routine.h"
 #include "engine/scene/project_settings.h"
+#include "engine/scene/resources.h"
 #include "engine/sound/sound.h"
 #include "engine/tween/tween.h"
 #include "sdk/ads_debug.h"
@@ -59,6 +62,11 @@ void shutdownLayers(const PlayerOptions& o) {
   if (!o.screenshot.empty()) {
     if (auto st = engine::saveScreenshotAtExit(o.screenshot); !st) engine::log::error(st.error());
   }
+  // Objects go while the renderer, the mixer and every registry they touch still exist, so no
+  // destructor runs during the process's static teardown.
+  engine::World::get().reset();
+  engine::Routines::get().clear();
+  engine::Resources::clearCache();
   engine::shutdownSound();
   engine::uninstallInput();
   engine::uninstallRenderer();
