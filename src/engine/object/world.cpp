@@ -35,7 +35,6 @@ void World::reset(const std::string& activeSceneName) {
   behaviours_.clear();
   startQueue_.clear();
   destroyQueue_.clear();
-  disableListener_ = nullptr;
 }
 
 SceneObject* World::createObject(const std::string& name, SceneObject* parent, bool uiRect) {
