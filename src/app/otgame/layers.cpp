@@ -17,6 +17,7 @@
 #include "engine/scene/resources.h"
 #include "engine/sound/sound.h"
 #include "engine/tween/tween.h"
+#include "game/script_commands.h"
 #include "sdk/ads_debug.h"
 #include "ui/ot_dialog_overlay.h"
 #include "ui/ot_widgets_install.h"
@@ -56,6 +57,7 @@ engine::Status installLayers(const PlayerOptions& o) {
 void afterBoot(const PlayerOptions& /*options*/) {
   // The framework's scheduler exists once the director has booted.
   installWidgets();
+  installGameScriptCommands();
 }
 
 void shutdownLayers(const PlayerOptions& o) {

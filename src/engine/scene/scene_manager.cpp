@@ -21,7 +21,8 @@ struct SceneState {
 };
 
 SceneState& state() {
-  static SceneState s;
+  // Never destroyed: singletons destroyed at exit still unsubscribe from it.
+  static SceneState& s = *new SceneState;
   return s;
 }
 

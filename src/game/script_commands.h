@@ -1,0 +1,5 @@
+#pragma once
+// Script commands of the game layer, for walkthroughs:
+//   expect progress LEVEL locked|unlocked|won   (the player's progress of that level)
+// Call once at start-up, after the director has booted.
+void installGameScriptCommands();
