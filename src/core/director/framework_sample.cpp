@@ -4,12 +4,14 @@
 
 #include "core/director/ot_director.h"
 #include "engine/platform/log.h"
+#include "ui/ot_dialog_manager.h"
 #include "ui/ot_event_trigger_listener.h"
 #include "ui/ot_ui_manager.h"
 
 OT_REGISTER_MODULE_CLASS(FrameworkSampleLaunch, "Framework", "FrameworkSampleLaunch", "OTLaunchApp");
 OT_REGISTER_CLASS(FrameworkSamplePanel, "FrameworkSamplePanel", "OTUIBaseView");
 OT_REGISTER_CLASS(FrameworkSampleDoor, "FrameworkSampleDoor", "Behaviour");
+OT_REGISTER_CLASS(FrameworkSampleBell, "FrameworkSampleBell", "Behaviour");
 
 namespace {
 
@@ -49,3 +51,21 @@ void FrameworkSampleDoor::onDisable() {
 void FrameworkSampleDoor::onClick(engine::SceneObject*, engine::PointerEventData&) {
   OTPostUIEvent(OTUIEvent::UIShow, FrameworkSampleLaunch::SamplePanelId);
 }
+
+void FrameworkSampleBell::onEnable() {
+  OTEventTriggerListener::Get(sceneObject())
+      ->OnClick.add(OTEventTriggerListener::VoidDelegate1::Bind<&FrameworkSampleBell::onClick>(this));
+}
+
+void FrameworkSampleBell::onDisable() {
+  if (auto* listener = getComponent<OTEventTriggerListener>())
+    listener->OnClick.remove(OTEventTriggerListener::VoidDelegate1::Bind<&FrameworkSampleBell::onClick>(this));
+}
+
+void FrameworkSampleBell::onClick(engine::SceneObject*, engine::PointerEventData&) {
+  engine::Ref<engine::SceneObject> rung(sceneObject()->find("Rung"));
+  OTDialogManager::SP().ShowDialogOK("Bell", "Ring the bell?", "Ring", "Not now", [rung](bool ring) {
+    if (ring && rung) rung->setActive(true);
+  });
+}
+

@@ -39,3 +39,16 @@ class FrameworkSampleDoor : public engine::Behaviour {
  private:
   void onClick(engine::SceneObject* go, engine::PointerEventData& eventData);
 };
+
+// A bell that asks through a native dialog whether to ring; "Ring" shows its child "Rung".
+class FrameworkSampleBell : public engine::Behaviour {
+ public:
+  static void reflect(engine::ClassBuilder<FrameworkSampleBell>&) {}
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void onClick(engine::SceneObject* go, engine::PointerEventData& eventData);
+};
