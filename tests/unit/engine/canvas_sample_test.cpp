@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "canvas_support.h"
+#include "sample_boot.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/slider.h"
@@ -48,17 +49,10 @@ double meanDifference(const std::string& a, const std::string& b) {
 class CanvasSampleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
-    Time::reset();
-    Resources::setRoot(std::string(OT_TEST_ASSETS) + "/Resources");
-    SceneManager::setSceneFolder(std::string(OT_TEST_ASSETS) + "/Scenes");
-    auto settings = ProjectSettings::load();
-    ASSERT_TRUE(settings) << settings.error();
-    ProjectSettings::setCurrent(settings.value());
+    Status assets = enginetest::useRealAssets();
+    ASSERT_TRUE(assets) << assets.error();
     ASSERT_TRUE(installRenderer({RenderBackendKind::Software}));
-    installInput(InputBackendKind::Scripted);
-    Physics2D::install();
-    installPointerScriptCommands();
+    enginetest::installScriptedPointer();
     installCanvas();
     Status loaded = SceneManager::loadSceneNow("CanvasSample");
     ASSERT_TRUE(loaded) << loaded.error();
@@ -66,10 +60,7 @@ class CanvasSampleTest : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override {
-    World::get().reset();
-    uninstallRenderer();
-    uninstallInput();
-    Physics2D::uninstall();
+    enginetest::uninstallSampleLayers();
     fs::remove_all(dir_);
   }
   std::string run(const std::string& text) {

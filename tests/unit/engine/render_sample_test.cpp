@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "sample_boot.h"
 #include "engine/input/input_setup.h"
 #include "engine/object/world.h"
 #include "engine/physics2d/physics2d.h"
@@ -78,23 +79,14 @@ void expectMatchesReference(const std::string& shot, double meanTolerance, doubl
 class RenderSampleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
-    Resources::setRoot(std::string(OT_TEST_ASSETS) + "/Resources");
-    SceneManager::setSceneFolder(std::string(OT_TEST_ASSETS) + "/Scenes");
-    auto settings = ProjectSettings::load();
-    ASSERT_TRUE(settings) << settings.error();
-    ProjectSettings::setCurrent(settings.value());
-    installInput(InputBackendKind::Scripted);
-    Physics2D::install();
-    installPointerScriptCommands();
+    Status assets = enginetest::useRealAssets();
+    ASSERT_TRUE(assets) << assets.error();
+    enginetest::installScriptedPointer();
     dir_ = fs::temp_directory_path() / ("ot_render_sample_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
   void TearDown() override {
-    World::get().reset();
-    uninstallRenderer();
-    uninstallInput();
-    Physics2D::uninstall();
+    enginetest::uninstallSampleLayers();
     fs::remove_all(dir_);
   }
   // Runs a script to its end (at most `maxFrames` frames); returns its failure or "".

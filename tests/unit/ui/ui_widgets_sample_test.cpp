@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "../engine/sample_boot.h"
 #include "core/schedule.h"
 #include "engine/canvas/canvas_setup.h"
 #include "engine/input/input_setup.h"
@@ -37,17 +38,10 @@ const std::string kWalkthrough = std::string(OT_TEST_DATA) + "/../walkthroughs/W
 class WidgetsSample : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
-    Time::reset();
-    Resources::setRoot(std::string(OT_TEST_ASSETS) + "/Resources");
-    SceneManager::setSceneFolder(std::string(OT_TEST_ASSETS) + "/Scenes");
-    auto settings = ProjectSettings::load();
-    ASSERT_TRUE(settings) << settings.error();
-    ProjectSettings::setCurrent(settings.value());
+    Status assets = enginetest::useRealAssets();
+    ASSERT_TRUE(assets) << assets.error();
     ASSERT_TRUE(installRenderer({RenderBackendKind::Software}));
-    installInput(InputBackendKind::Scripted);
-    Physics2D::install();
-    installPointerScriptCommands();
+    enginetest::installScriptedPointer();
     installCanvas();
     installWidgets();
     schedulerHook_ = FrameLoop::get().addHook(FramePhase::EndOfFrame, "scheduler",
@@ -63,10 +57,7 @@ class WidgetsSample : public ::testing::Test {
   void TearDown() override {
     FrameLoop::get().removeHook(schedulerHook_);
     DragManager::SP().StartDrag(nullptr);
-    World::get().reset();
-    uninstallRenderer();
-    uninstallInput();
-    Physics2D::uninstall();
+    enginetest::uninstallSampleLayers();
     fs::remove_all(dir_);
   }
 

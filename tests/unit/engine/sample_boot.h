@@ -1,0 +1,46 @@
+#pragma once
+// Set-up shared by the tests that boot a sample scene from the game's real assets and play a
+// script on it, as a headless run of the player does.
+#include <string>
+
+#include "engine/input/input_setup.h"
+#include "engine/object/world.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/platform/result.h"
+#include "engine/pointer/pointer_script_commands.h"
+#include "engine/render/render_setup.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/project_settings.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+
+namespace enginetest {
+
+// An empty world on the real resource and scene folders, with their project settings.
+inline engine::Status useRealAssets() {
+  engine::World::get().reset();
+  engine::Time::reset();
+  engine::Resources::setRoot(std::string(OT_TEST_ASSETS) + "/Resources");
+  engine::SceneManager::setSceneFolder(std::string(OT_TEST_ASSETS) + "/Scenes");
+  auto settings = engine::ProjectSettings::load();
+  if (!settings) return engine::Error{settings.error()};
+  engine::ProjectSettings::setCurrent(settings.value());
+  return engine::Status::success();
+}
+
+// Scripted input, 2D physics and the pointer script commands.
+inline void installScriptedPointer() {
+  engine::installInput(engine::InputBackendKind::Scripted);
+  engine::Physics2D::install();
+  engine::installPointerScriptCommands();
+}
+
+// Undoes the above and the renderer, leaving an empty world.
+inline void uninstallSampleLayers() {
+  engine::World::get().reset();
+  engine::uninstallRenderer();
+  engine::uninstallInput();
+  engine::Physics2D::uninstall();
+}
+
+}  // namespace enginetest
