@@ -8,6 +8,7 @@
 
 #include <random>
 
+#include "../render/bench_quads.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_setup.h"
@@ -26,29 +27,9 @@ namespace {
 
 constexpr int kWidgets = 300, kQuad = 48, kTexts = 40;
 
-SDL_Surface* quadSurface() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kQuad, kQuad, 32, SDL_PIXELFORMAT_RGBA32);
-  for (int y = 0; y < kQuad; ++y) {
-    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < kQuad; ++x) {
-      Uint8* p = row + x * 4;
-      p[0] = static_cast<Uint8>(x * 5);
-      p[1] = static_cast<Uint8>(y * 5);
-      p[2] = 180;
-      p[3] = static_cast<Uint8>(x < 6 || y < 6 || x >= 42 || y >= 42 ? 96 : 230);
-    }
-  }
-  return s;
-}
-
-// Top-left corners in screen pixels (origin top left), the same for both loops.
-std::vector<SDL_Point> quadPositions() {
-  std::mt19937 rng(7);
-  std::uniform_int_distribution<int> x(0, 640 - kQuad), y(0, 1136 - kQuad);
-  std::vector<SDL_Point> out;
-  for (int i = 0; i < kWidgets; ++i) out.push_back({x(rng), y(rng)});
-  return out;
-}
+// The same quads and positions as the render benchmark, for both loops.
+SDL_Surface* quadSurface() { return bench::makeQuadSurface(kQuad); }
+std::vector<SDL_Point> quadPositions() { return bench::quadPositions(kWidgets, kQuad, 640, 1136, 7); }
 
 Canvas* buildCanvas() {
   World::get().reset();
