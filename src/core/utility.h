@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/platform/platform.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // Main thread.
 #include <string>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "sdk/ot_ads_code.h"
 
 namespace engine {

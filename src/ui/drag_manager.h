@@ -9,7 +9,7 @@
 
 #include "core/singleton.h"
 #include "engine/object/component.h"
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/registry.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "core/utility.h"
 #include "engine/object/world.h"
-#include "engine/platform/java/java_bridge.h"
+#include "engine/java/java_bridge.h"
 #include "engine/platform/log.h"
 
 using engine::java::JavaClass;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/java/simulated/simulated_backend.h"
+#include "engine/java/simulated/simulated_backend.h"
 
 struct OTSimulatedDialog {
   int id = 0;

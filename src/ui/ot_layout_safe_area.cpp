@@ -2,7 +2,7 @@
 
 #include "engine/canvas/rect_layout.h"
 #include "engine/canvas/safe_area.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/scene_object.h"
 #include "engine/runtime/routine.h"
 #include "ui/ot_ui_adaptation.h"

@@ -4,7 +4,7 @@
 // before it and cannot ask it directly). Main thread.
 #include <functional>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 
 struct OTUIAdaptation {
   engine::Vec2 ReferenceResolution{640, 1136};

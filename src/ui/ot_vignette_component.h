@@ -5,7 +5,7 @@
 // overlay is drawn from the material's values. Main thread.
 #include <memory>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/registry.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"

@@ -16,7 +16,7 @@
 #include "engine/scene/project_settings.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
-#include "game/level_manager.h"
+#include "game/flow/level_manager.h"
 #include "layers.h"
 
 #ifndef OT_SOURCE_ASSETS

@@ -4,7 +4,7 @@
 #include "core/event_manager.h"
 #include "core/schedule.h"
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/pointer/event_system.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/platform/json.h"
 #include "engine/platform/result.h"
 

@@ -2,7 +2,7 @@
 // How the screen maps onto the design resolution: which side is matched, how many reference
 // units one screen pixel covers, and the orthographic size every main camera gets.
 #include "core/director/ot_engine_config.h"
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 
 struct OTScreenAdaptation {
   float MatchWidthOrHeight = 0;  // 0: match the width, 1: match the height

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/object/field_codec.h"
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 

@@ -7,7 +7,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_layout.h"
 #include "engine/canvas/rect_mask.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/scene_object.h"
 #include "engine/platform/log.h"
 #include "engine/render/mesh_batch.h"

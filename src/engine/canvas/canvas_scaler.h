@@ -3,7 +3,7 @@
 // factor, or scaled with the screen against a reference resolution, matching its width (0),
 // its height (1) or a blend between them (on a log scale, so that 0.5 is the geometric mean).
 #include "engine/object/component.h"
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/registry.h"
 
 namespace engine {

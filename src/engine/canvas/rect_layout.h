@@ -3,7 +3,7 @@
 // parent's rectangle plus its size delta; its pivot sits at the anchors' reference point plus
 // the anchored position. A UI object without a UI parent (a canvas root) is sized by its size
 // delta alone and placed by its canvas. Everything here is in the parent's (or own) local units.
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/transform.h"
 
 namespace engine {

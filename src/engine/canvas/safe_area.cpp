@@ -1,6 +1,6 @@
 #include "engine/canvas/safe_area.h"
 
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 
 namespace engine {
 

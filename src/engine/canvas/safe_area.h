@@ -3,7 +3,7 @@
 // bottom left). The whole screen unless the platform (or a test) sets it.
 #include <optional>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/object.h"
 #include "engine/object/value.h"
 #include "engine/platform/json.h"

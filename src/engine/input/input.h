@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 
 namespace engine {
 

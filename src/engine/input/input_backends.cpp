@@ -5,7 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_backend.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/runtime/frame_loop.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/object.h"
 #include "engine/platform/json.h"
 #include "engine/platform/result.h"

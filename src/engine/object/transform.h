@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/component.h"
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Queries over the enabled 2D colliders, and the trigger pass of the frame.
 #include <vector>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/physics2d/collider2d.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/object.h"
 #include "engine/object/scene_object.h"
 

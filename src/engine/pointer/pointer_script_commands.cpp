@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/scene_object.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
 #include "engine/render/render_system.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/platform/result.h"
 #include "engine/render/texture.h"
 

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/platform/result.h"
 
 namespace engine {

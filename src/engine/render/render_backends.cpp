@@ -3,7 +3,7 @@
 // surface, and the null device.
 #include <cmath>
 
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/log.h"
 #include "engine/render/render_setup.h"
 #include "engine/render/sdl_render_device.h"

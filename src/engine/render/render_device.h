@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/platform/result.h"
 
 struct SDL_Surface;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"

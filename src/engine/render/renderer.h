@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/object/component.h"
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/registry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_batch.h"

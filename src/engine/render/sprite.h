@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/platform/result.h"
 #include "engine/render/texture.h"
 

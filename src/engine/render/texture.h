@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/platform/result.h"
 
 struct SDL_Surface;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/object/math.h"
+#include "engine/platform/math.h"
 #include "engine/object/object.h"
 #include "engine/object/transform.h"
 #include "engine/tween/easing.h"

@@ -10,7 +10,7 @@
 #include "core/director/ot_director.h"
 #include "core/event_manager.h"
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/world.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/routine.h"

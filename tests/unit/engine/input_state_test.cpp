@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 
 #include "engine/object/registry.h"
 #include "engine/object/world.h"
-#include "engine/platform/java/java_bridge.h"
-#include "engine/platform/java/simulated/simulated_backend.h"
+#include "engine/java/java_bridge.h"
+#include "engine/java/simulated/simulated_backend.h"
 #include "engine/platform/log.h"
 #include "engine/runtime/frame_loop.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_setup.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/world.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/pointer/default_input_module.h"

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"

@@ -16,7 +16,7 @@
 #include "engine/fsm/state_machine_component.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/pointer/pointer_script_commands.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object_loader.h"

@@ -4,8 +4,8 @@
 
 #include "bag_fixture.h"
 #include "engine/platform/log.h"
-#include "game/bn_item_drag_data_object.h"
-#include "game/bn_item_drag_entry.h"
+#include "game/bag/bn_item_drag_data_object.h"
+#include "game/bag/bn_item_drag_entry.h"
 
 namespace bag_test {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/canvas/image.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/sprite.h"
-#include "game/change_btn_img.h"
-#include "game/game_ui.h"
+#include "game/stages/change_btn_img.h"
+#include "game/screens/game_ui.h"
 #include "ui/ot_ui_flippable.h"
 
 namespace {

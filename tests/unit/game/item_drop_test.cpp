@@ -14,9 +14,9 @@
 #include "engine/platform/log.h"
 #include "engine/pointer/event_system.h"
 #include "engine/pointer/input_module.h"
-#include "game/bn_bag_actions.h"
-#include "game/bn_item_drag_trigger.h"
-#include "game/bn_item_drop.h"
+#include "game/bag/bn_bag_actions.h"
+#include "game/bag/bn_item_drag_trigger.h"
+#include "game/bag/bn_item_drop.h"
 #include "ui/drag_manager.h"
 
 namespace bag_test {

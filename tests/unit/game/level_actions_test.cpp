@@ -4,8 +4,8 @@
 
 #include "actions_fixture.h"
 #include "engine/physics2d/collider2d.h"
-#include "game/bn_fsm_controller.h"
-#include "game/bn_touch_actions.h"
+#include "game/actions/bn_fsm_controller.h"
+#include "game/actions/bn_touch_actions.h"
 
 namespace game_test {
 namespace {

@@ -23,8 +23,8 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
-#include "game/bn_event.h"
-#include "game/level_manager.h"
+#include "game/common/bn_event.h"
+#include "game/flow/level_manager.h"
 #include "ui/ot_ui_event.h"
 
 namespace game_test {

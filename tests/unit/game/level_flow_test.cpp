@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/platform/log.h"
-#include "game/launch.h"
+#include "game/flow/launch.h"
 
 namespace {
 

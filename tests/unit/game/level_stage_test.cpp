@@ -6,9 +6,9 @@
 #include "engine/fsm/state_machine_component.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/camera.h"
-#include "game/bn_help_utils.h"
-#include "game/bn_stage_actions.h"
-#include "game/level_scene.h"
+#include "game/common/bn_help_utils.h"
+#include "game/stages/bn_stage_actions.h"
+#include "game/flow/level_scene.h"
 #include "ui/ui_config.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "engine/canvas/image.h"
 #include "engine/object/scene_object.h"
-#include "game/answer_panel.h"
-#include "game/bn_help_utils.h"
-#include "game/game_lose_panel.h"
-#include "game/game_ui.h"
-#include "game/tip_panel.h"
+#include "game/hints/answer_panel.h"
+#include "game/common/bn_help_utils.h"
+#include "game/screens/game_lose_panel.h"
+#include "game/screens/game_ui.h"
+#include "game/hints/tip_panel.h"
 #include "screens_fixture.h"
 #include "ui/ui_config.h"
 

@@ -1,6 +1,6 @@
 // The walkthroughs' "expect progress" command reads the player's progress: a level without an
 // entry is locked, then unlocked, then won; a mismatch fails naming what the level really is.
-#include "game/script_commands.h"
+#include "game/flow/script_commands.h"
 
 #include <gtest/gtest.h>
 

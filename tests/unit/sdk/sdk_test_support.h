@@ -5,7 +5,7 @@
 
 #include "core/event_manager.h"
 #include "engine/object/world.h"
-#include "engine/platform/java/java_bridge.h"
+#include "engine/java/java_bridge.h"
 #include "engine/platform/platform.h"
 #include "sdk/ads_utils.h"
 #include "sdk/bn_ads_manager.h"

@@ -4,7 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/object/world.h"
-#include "engine/platform/java/java_bridge.h"
+#include "engine/java/java_bridge.h"
 #include "engine/runtime/frame_loop.h"
 #include "ui/ot_dialog_manager.h"
 #include "ui/ot_dialog_overlay.h"

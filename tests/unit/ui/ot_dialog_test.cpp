@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/world.h"
-#include "engine/platform/java/java_bridge.h"
+#include "engine/java/java_bridge.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/frame_loop.h"

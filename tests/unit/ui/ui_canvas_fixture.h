@@ -9,7 +9,7 @@
 #include "engine/canvas/canvas_update.h"
 #include "engine/canvas/rect_layout.h"
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/world.h"
 #include "engine/pointer/event_data.h"
 #include "engine/runtime/time.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/input/screen.h"
+#include "engine/platform/screen.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_batch.h"

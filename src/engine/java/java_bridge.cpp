@@ -1,0 +1,93 @@
+#include "engine/java/java_bridge.h"
+
+#include <map>
+#include <mutex>
+
+#include "engine/java/simulated/simulated_backend.h"
+#include "engine/platform/log.h"
+
+namespace engine::java {
+namespace {
+
+struct BridgeState {
+  std::mutex lock;
+  std::map<std::string, JavaBackendFactory> factories{{"simulated", [] { return createSimulatedBackend(); }}};
+  // Shared so that a call in flight on another thread keeps the backend it started with.
+  std::shared_ptr<JavaBackend> current;
+};
+
+BridgeState& state() {
+  static BridgeState* s = new BridgeState();
+  return *s;
+}
+
+std::shared_ptr<JavaBackend> currentBackend() {
+  std::lock_guard guard(state().lock);
+  if (!state().current) throw JavaException("java.lang.IllegalStateException", "no Java bridge backend is installed");
+  return state().current;
+}
+
+}  // namespace
+
+JavaClass::JavaClass(const std::string& className) : impl_(currentBackend()->findClass(className)) {}
+
+JavaObject JavaProxy::create(std::shared_ptr<JavaProxy> proxy) { return currentBackend()->createProxy(std::move(proxy)); }
+
+JavaFunctionProxy& JavaFunctionProxy::on(const std::string& method, Method fn) {
+  methods_.emplace_back(method, std::move(fn));
+  return *this;
+}
+
+JavaValue JavaFunctionProxy::invoke(const std::string& method, JavaArgs& args) {
+  for (auto& [name, fn] : methods_)
+    if (name == method) return fn(args);
+  throw JavaException("java.lang.AbstractMethodError", interfaceName() + "." + method + " is not implemented");
+}
+
+void registerJavaBackend(const std::string& name, JavaBackendFactory factory) {
+  std::lock_guard guard(state().lock);
+  state().factories[name] = std::move(factory);
+}
+
+std::vector<std::string> javaBackendNames() {
+  std::lock_guard guard(state().lock);
+  std::vector<std::string> out;
+  for (auto& [name, factory] : state().factories) out.push_back(name);
+  return out;
+}
+
+void installJavaMessageHook();
+
+bool installJavaBridge(const std::string& backendName) {
+  JavaBackendFactory factory;
+  {
+    std::lock_guard guard(state().lock);
+    auto it = state().factories.find(backendName);
+    if (it != state().factories.end()) factory = it->second;
+  }
+  if (!factory) {
+    log::error("Java bridge: unknown backend \"" + backendName + "\"");
+    return false;
+  }
+  std::shared_ptr<JavaBackend> backend = factory();
+  if (!backend) {
+    log::error("Java bridge: backend \"" + backendName + "\" could not start");
+    return false;
+  }
+  {
+    std::lock_guard guard(state().lock);
+    state().current = std::move(backend);
+  }
+  clearJavaMessages();
+  installJavaMessageHook();
+  return true;
+}
+
+JavaBackend& javaBackend() { return *currentBackend(); }
+
+bool javaBridgeInstalled() {
+  std::lock_guard guard(state().lock);
+  return state().current != nullptr;
+}
+
+}  // namespace engine::java

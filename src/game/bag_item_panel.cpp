@@ -1,8 +1,0 @@
-#include "game/bag_item_panel.h"
-
-#include "core/event_manager.h"
-#include "game/bn_level_panel.h"
-
-OT_REGISTER_CLASS(BagItemPanel, "BagItemPanel", "OTUIBaseView");
-
-void BagItemPanel::Show() { BNShowLevelPanel(*this); }

@@ -1,0 +1,133 @@
+#include "game/flow/launch.h"
+
+#include "audio/bgm_manager.h"
+#include "core/execute_mgr.h"
+#include "data/achievement_cfg.h"
+#include "data/bag_item_cfg.h"
+#include "data/hint_cfg.h"
+#include "data/level_cfg.h"
+#include "data/mz27_cfg.h"
+#include "data/user_data_manager.h"
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/scene/project_settings.h"
+#include "game/hints/answer_panel.h"
+#include "game/bag/bag_item_panel_ctrl.h"
+#include "game/bag/bag_panel_ctrl.h"
+#include "game/common/bn_atlas_manager.h"
+#include "game/screens/game_lose_panel.h"
+#include "game/screens/game_ui.h"
+#include "game/screens/game_win_panel.h"
+#include "game/screens/guide_panel.h"
+#include "game/flow/level_manager.h"
+#include "game/screens/set_up_panel.h"
+#include "game/hints/tip_panel.h"
+#include "ui/drag_manager.h"
+#include "ui/ot_ui_manager.h"
+#include "ui/ui_config.h"
+
+OT_REGISTER_MODULE_CLASS(Launch, Launch::AssemblyName, Launch::ClassName, "OTLaunchApp");
+
+Launch::~Launch() {
+  if (m_sceneChangedId) engine::SceneManager::unsubscribeActiveSceneChanged(m_sceneChangedId);
+}
+
+void Launch::StartUp() {
+  engine::log::info("Launch: start-up");
+  // One finger only: the level logic follows a single pointer.
+  engine::Input::setMultiTouchEnabled(false);
+  _readKey();
+  UIConfig::Init();
+  _initUI();
+  _initBrenna();
+  // Subscribed after the director's own handler, so the camera is ready before the music starts.
+  m_sceneChangedId = engine::SceneManager::subscribeActiveSceneChanged(
+      [this](const engine::SceneInfo& previous, const engine::SceneInfo& next) { _onActiveSceneChanged(previous, next); });
+}
+
+void Launch::_readKey() {
+  const engine::Json& settings = engine::ProjectSettings::current().raw;
+  auto it = settings.find(KeySetting);
+  if (it != settings.end() && it->is_string()) {
+    Key = it->get<std::string>();
+  } else {
+    Key.clear();
+    engine::log::warning(std::string("Launch: ProjectSettings has no string \"") + KeySetting +
+                         "\": the plugin configuration cannot be deciphered");
+  }
+}
+
+namespace {
+
+template <class TCtrl>
+void registerCtrl(int uiid) {
+  OTUIMananger::SP().RegisterUICtrl(uiid, std::make_unique<TCtrl>(UIConfig::GetOTUIVo(uiid)));
+}
+
+}  // namespace
+
+void Launch::_initUI() {
+  registerCtrl<GameUICtrl>(BNUIConfig::GameUI);
+  registerCtrl<BagPanelCtrl>(BNUIConfig::BagPanel);
+  registerCtrl<GameWinPanelCtrl>(BNUIConfig::GameWinPanel);
+  registerCtrl<GameLosePanelCtrl>(BNUIConfig::GameLosePanel);
+  registerCtrl<BagItemPanelCtrl>(BNUIConfig::BagItemPanel);
+  registerCtrl<TipPanelCtrl>(BNUIConfig::TipPanel);
+  registerCtrl<SetUpPanelCtrl>(BNUIConfig::SetUpPanel);
+  registerCtrl<AnswerPanelCtrl>(BNUIConfig::AnswerPanel);
+  registerCtrl<GuidePanelCtrl>(BNUIConfig::GuidePanel);
+}
+
+void Launch::_initBrenna() {
+  // The plugin start-up (native plugin, other-SDK and analytics configuration, back key, ads)
+  // joins here with Key.
+  LevelManager::SP().Init();
+  DragManager::SP().Init();
+  // The hexagon puzzle's drag manager joins here.
+  OTExecuteMgr::SP().Init(BNExecuteTag::TagMaxNum);
+  // The achievement manager joins here.
+  LevelManager::SP().LevelOverAction.add(LevelManager::LevelOverHandle::Bind<&Launch::Func>());
+  _initRes();
+  _initCfg();
+  // The channel platform verifies its information here.
+  // After the tables: the first-run progress unlocks levels from the level table.
+  BNUserDataManager::SP().Init();
+  _initChannel();
+}
+
+void Launch::_initRes() {
+  BNAtlasManager::SP().LoadAtlas("SpriteAtlas/ItemAtlas");
+  BNAtlasManager::SP().LoadAtlas("SpriteAtlas/StageUIAtlas");
+}
+
+void Launch::_initCfg() {
+  AchievementMapCfgMgr::SP().InitFromResource("Configs/AchievementCfg");
+  BagItemCombineVoCfgMgr::SP().InitFromResource("Configs/BagItemCombineCfg");
+  BagItemVoCfgMgr::SP().InitFromResource("Configs/BagItemCfg");
+  LevelVoCfgMgr::SP().InitFromResource("Configs/LevelCfg");
+  TipVoCfgMgr::SP().InitFromResource("Configs/TipCfg");
+  AnswerVoCfgMgr::SP().InitFromResource("Configs/AnswerCfg");
+  MZ27InitVoCfgMgr::SP().InitFromResource("Configs/MZ27InitCfg");
+  MZ27SuccessVoCfgMgr::SP().InitFromResource("Configs/MZ27SuccessCfg");
+  LevelItemCfgMgr::SP().InitFromResource("Configs/LevelItemCfg");
+  // The channel manager reads "Configs/ChannelPlatformCfg" here.
+}
+
+std::string Launch::ChannelConfigFor(const std::string& channelName) {
+  if (channelName == "appstore") return "Configs/ChannelAppStoreCfg";
+  if (channelName == "googleplay") return "Configs/ChannelGooglePlayCfg";
+  if (channelName == "taptap") return "Configs/ChannelTapTapCfg";
+  if (channelName == "oppo" || channelName == "meizu" || channelName == "vivo") return "Configs/ChannelOppoCfg";
+  if (channelName == "review") return "Configs/ChannelReviewNoAdsCfg";
+  return "Configs/ChannelDefualtCfg";
+}
+
+void Launch::_initChannel() {
+  // The channel manager is initialised here with ChannelConfigFor(the native plugin's channel name).
+}
+
+void Launch::Func() { BNLoadScene(LevelManager::StageScene); }
+
+void Launch::PlayMusic() { BgmManager::Instance().PlayMusic(); }
+
+void Launch::_onActiveSceneChanged(const engine::SceneInfo&, const engine::SceneInfo&) { PlayMusic(); }

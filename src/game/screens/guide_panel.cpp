@@ -1,0 +1,3 @@
+#include "game/screens/guide_panel.h"
+
+OT_REGISTER_CLASS(GuidePanel, "GuidePanel", "OTUIBaseView");

@@ -1,0 +1,19 @@
+#include "game/stages/bn_stage_actions.h"
+
+#include "core/event_manager.h"
+#include "game/common/bn_event.h"
+#include "game/common/bn_help_utils.h"
+
+OT_REGISTER_CLASS(BNSetStage, "BNSetStage", "FsmStateAction");
+OT_REGISTER_CLASS(BNCameraVisbleStageBox, "BNCameraVisbleStageBox", "FsmStateAction");
+
+void BNSetStage::onEnter() {
+  OTEventManager::SP().ExecuteEvent(BNEvent::ChangeStage, OTEventArgs{0, Stage.value()});
+  finish();
+}
+
+void BNCameraVisbleStageBox::onEnter() {
+  OTEventManager::SP().ExecuteEvent(BNEvent::BNUI_GameUI_VisbleStageBtnBox,
+                                    OTEventArgs{Visble.value(), BNHelpUtils::StageVisbleBox_Camera_Mask});
+  finish();
+}
