@@ -10,34 +10,54 @@ namespace engine {
 
 namespace {
 constexpr double kMultiClickSeconds = 0.3;
-constexpr float kInputActionsPerSecond = 10;
-constexpr float kRepeatDelay = 0.5f;
 constexpr float kMoveDeadZone = 0.6f;
 
-bool nearlyZero(float v) { return std::fabs(v) < 1e-5f; }
+bool nearlyZero(float v) { return std::fabs(v) < 1e-6f; }
 }  // namespace
 
+// ---- Hooks ------------------------------------------------------------------------------------
+
+bool DefaultInputModule::withoutFocus() const {
+  const EventSystem* es = eventSystem();
+  return es ? !es->isFocused() : !Input::applicationFocused();
+}
+
+bool DefaultInputModule::continuesClickSequence(const PointerEventData& data, const SceneObject* pressed) const {
+  return pressed && pressed == data.lastPress.get();
+}
+
+void DefaultInputModule::exitLiftedFinger(PointerEventData& data) { handlePointerExitAndEnter(data, nullptr); }
+
+void DefaultInputModule::discardTouchData() {
+  for (const Touch& touch : Input::touches())
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) removePointerData(touch.fingerId);
+}
+
+// ---- The event system's contract --------------------------------------------------------------
+
 void DefaultInputModule::updateModule() {
-  EventSystem* es = eventSystem();
-  if (es && !es->isFocused()) return;
+  if (withoutFocus()) return;
   lastMousePosition_ = mousePosition_;
   mousePosition_ = Input::mousePosition();
 }
 
-bool DefaultInputModule::isModuleSupported() const { return Input::mousePresent() || Input::touchSupported(); }
+bool DefaultInputModule::isModuleSupported() const {
+  return forceModuleActive_ || Input::mousePresent() || Input::touchSupported();
+}
 
 bool DefaultInputModule::shouldActivateModule() const {
   if (!BaseInputModule::shouldActivateModule()) return false;
   Vec2 moved = mousePosition_ - lastMousePosition_;
-  return Input::getButtonDown("Submit") || Input::getButtonDown("Cancel") || !nearlyZero(Input::getAxisRaw("Horizontal")) ||
-         !nearlyZero(Input::getAxisRaw("Vertical")) || moved.x * moved.x + moved.y * moved.y > 0 ||
-         Input::getMouseButtonDown(0) || Input::touchCount() > 0;
+  return forceModuleActive_ || Input::getButtonDown(submitButton_) || Input::getButtonDown(cancelButton_) ||
+         !nearlyZero(Input::getAxisRaw(horizontalAxis_)) || !nearlyZero(Input::getAxisRaw(verticalAxis_)) ||
+         moved.x * moved.x + moved.y * moved.y > 0 || Input::getMouseButtonDown(0) || Input::touchCount() > 0;
 }
 
 void DefaultInputModule::activateModule() {
-  EventSystem* es = eventSystem();
-  if (!es || !es->isFocused()) return;
+  if (withoutFocus()) return;
   mousePosition_ = lastMousePosition_ = Input::mousePosition();
+  EventSystem* es = eventSystem();
+  if (!es) return;
   SceneObject* toSelect = es->currentSelectedGameObject();
   if (!toSelect) toSelect = es->firstSelectedGameObject();
   es->setSelectedGameObject(toSelect, &getBaseEventData());
@@ -46,14 +66,20 @@ void DefaultInputModule::activateModule() {
 void DefaultInputModule::deactivateModule() { clearSelection(); }
 
 void DefaultInputModule::process() {
-  EventSystem* es = eventSystem();
-  if (!es || !es->isFocused()) return;
+  if (withoutFocus()) return;
   bool used = sendUpdateEventToSelectedObject();
-  if (es->sendNavigationEvents() && !used && !sendMoveEventToSelectedObject()) sendSubmitEventToSelectedObject();
+  const EventSystem* es = eventSystem();
+  if (es && es->sendNavigationEvents() && !used && !sendMoveEventToSelectedObject()) sendSubmitEventToSelectedObject();
   // A touch device is driven by touches only, a device without touch by the mouse only.
-  if (Input::touchSupported()) processTouchEvents();
-  else if (Input::mousePresent()) processMouseEvent();
+  if (Input::touchSupported()) {
+    processTouchEvents();
+    discardTouchData();
+  } else if (Input::mousePresent()) {
+    processMouseEvent();
+  }
 }
+
+// ---- Pointer steps ----------------------------------------------------------------------------
 
 void DefaultInputModule::processTouchEvents() {
   for (const Touch& touch : Input::touches()) {
@@ -64,8 +90,6 @@ void DefaultInputModule::processTouchEvents() {
     if (!released) {
       processMove(data);
       processDrag(data);
-    } else {
-      removePointerData(touch.fingerId);
     }
   }
 }
@@ -73,6 +97,7 @@ void DefaultInputModule::processTouchEvents() {
 void DefaultInputModule::processMouseEvent(int id) {
   MouseState mouse = getMousePointerEventData(id);
   PointerEventData& left = *mouse.left.buttonData;
+  currentFocusedObject_ = left.pointerCurrentRaycast.gameObject;
   processPress(left, mouse.left.pressedThisFrame(), mouse.left.releasedThisFrame(), false);
   processMove(left);
   processDrag(left);
@@ -80,7 +105,7 @@ void DefaultInputModule::processMouseEvent(int id) {
     processPress(*b->buttonData, b->pressedThisFrame(), b->releasedThisFrame(), false);
     processDrag(*b->buttonData);
   }
-  if (left.isScrolling()) {
+  if (!nearlyZero(left.scrollDelta.x * left.scrollDelta.x + left.scrollDelta.y * left.scrollDelta.y)) {
     SceneObject* target = events::getEventHandler<ScrollHandler>(left.pointerCurrentRaycast.gameObject.get());
     events::executeHierarchy<ScrollHandler>(target, left, &ScrollHandler::onScroll);
   }
@@ -102,11 +127,8 @@ void DefaultInputModule::processPress(PointerEventData& data, bool pressed, bool
     SceneObject* newPressed = events::executeHierarchy<PointerDownHandler>(over, data, &PointerDownHandler::onPointerDown);
     if (!newPressed) newPressed = events::getEventHandler<PointerClickHandler>(over);
     double now = Time::unscaledTime();
-    if (newPressed && newPressed == data.lastPress.get()) {
-      data.clickCount = now - data.clickTime < kMultiClickSeconds ? data.clickCount + 1 : 1;
-    } else {
-      data.clickCount = 1;
-    }
+    bool again = continuesClickSequence(data, newPressed) && now - data.clickTime < kMultiClickSeconds;
+    data.clickCount = again ? data.clickCount + 1 : 1;
     data.clickTime = now;
     data.setPointerPress(newPressed);
     data.rawPointerPress = over;
@@ -130,13 +152,16 @@ void DefaultInputModule::processPress(PointerEventData& data, bool pressed, bool
     data.dragging = false;
     data.pointerDrag = nullptr;
     if (touch) {
-      handlePointerExitAndEnter(data, nullptr);  // the finger left the screen
+      exitLiftedFinger(data);
     } else if (over != data.pointerEnter.get()) {
+      // The mouse leaves what it pressed and enters what it is over now.
       handlePointerExitAndEnter(data, nullptr);
       handlePointerExitAndEnter(data, over);
     }
   }
 }
+
+// ---- Navigation -------------------------------------------------------------------------------
 
 bool DefaultInputModule::sendUpdateEventToSelectedObject() {
   EventSystem* es = eventSystem();
@@ -146,21 +171,27 @@ bool DefaultInputModule::sendUpdateEventToSelectedObject() {
   return data.used();
 }
 
+Vec2 DefaultInputModule::rawMoveVector() const {
+  Vec2 move{Input::getAxisRaw(horizontalAxis_), Input::getAxisRaw(verticalAxis_)};
+  // A fresh press of an axis button moves a whole step, whatever the axis reads.
+  if (Input::getButtonDown(horizontalAxis_) && move.x != 0) move.x = move.x < 0 ? -1.0f : 1.0f;
+  if (Input::getButtonDown(verticalAxis_) && move.y != 0) move.y = move.y < 0 ? -1.0f : 1.0f;
+  return move;
+}
+
 bool DefaultInputModule::sendMoveEventToSelectedObject() {
   double now = Time::unscaledTime();
-  Vec2 move{Input::getAxisRaw("Horizontal"), Input::getAxisRaw("Vertical")};
-  if (Input::getButtonDown("Horizontal") && !nearlyZero(move.x)) move.x = move.x < 0 ? -1.0f : 1.0f;
-  if (Input::getButtonDown("Vertical") && !nearlyZero(move.y)) move.y = move.y < 0 ? -1.0f : 1.0f;
+  Vec2 move = rawMoveVector();
   if (nearlyZero(move.x) && nearlyZero(move.y)) {
     consecutiveMoveCount_ = 0;
     return false;
   }
   bool similar = move.x * lastMoveVector_.x + move.y * lastMoveVector_.y > 0;
-  bool allow = Input::getButtonDown("Horizontal") || Input::getButtonDown("Vertical");
+  bool allow = Input::getButtonDown(horizontalAxis_) || Input::getButtonDown(verticalAxis_);
   if (!allow) {
     // Held directions repeat: the second move after the repeat delay, then at the action rate.
-    if (similar && consecutiveMoveCount_ == 1) allow = now > prevActionTime_ + kRepeatDelay;
-    else allow = now > prevActionTime_ + 1.0 / kInputActionsPerSecond;
+    if (similar && consecutiveMoveCount_ == 1) allow = now > prevActionTime_ + repeatDelay_;
+    else allow = now > prevActionTime_ + 1.0 / inputActionsPerSecond_;
   }
   if (!allow) return false;
   AxisEventData& axis = getAxisEventData(move.x, move.y, kMoveDeadZone);
@@ -180,9 +211,9 @@ bool DefaultInputModule::sendSubmitEventToSelectedObject() {
   EventSystem* es = eventSystem();
   if (!es || !es->currentSelectedGameObject()) return false;
   BaseEventData& data = getBaseEventData();
-  if (Input::getButtonDown("Submit"))
+  if (Input::getButtonDown(submitButton_))
     events::execute<SubmitHandler>(es->currentSelectedGameObject(), data, &SubmitHandler::onSubmit);
-  if (Input::getButtonDown("Cancel"))
+  if (Input::getButtonDown(cancelButton_))
     events::execute<CancelHandler>(es->currentSelectedGameObject(), data, &CancelHandler::onCancel);
   return data.used();
 }
