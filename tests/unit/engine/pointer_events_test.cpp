@@ -1,6 +1,7 @@
 // The pointer event system end to end: input events -> raycast of 2D colliders -> the default
-// input module -> handlers. Pointer paths are tables of per-frame steps against the events
-// the handlers received.
+// input module -> handlers: which handler takes an event, and which hits count. The press,
+// drag and click paths are tabled over this module and the game's in
+// tests/unit/ui/ui_pointer_paths_test.cpp.
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
@@ -33,15 +34,11 @@ class PointerSpy : public Behaviour,
                    public DropHandler {
  public:
   std::vector<std::string>* log = nullptr;
-  std::vector<int> clickCounts;
   void onPointerEnter(PointerEventData&) override { add("enter"); }
   void onPointerExit(PointerEventData&) override { add("exit"); }
   void onPointerDown(PointerEventData&) override { add("down"); }
   void onPointerUp(PointerEventData&) override { add("up"); }
-  void onPointerClick(PointerEventData& d) override {
-    add("click");
-    clickCounts.push_back(d.clickCount);
-  }
+  void onPointerClick(PointerEventData&) override { add("click"); }
   void onInitializePotentialDrag(PointerEventData&) override { add("initdrag"); }
   void onBeginDrag(PointerEventData&) override { add("begindrag"); }
   // Drags repeat every frame; one entry per run of them keeps the tables readable.
@@ -62,28 +59,22 @@ class ClickOnly : public Behaviour, public PointerClickHandler {
   void onPointerClick(PointerEventData&) override { ++clicks; }
 };
 
-enum class Act { Down, Move, Up, Idle };
-struct Step {
-  Act act;
-  Vec2 point;
-};
-
-// Screen points (100 pixels per unit, camera at the origin): A at world (-1, 0), B at (1, 0).
-constexpr Vec2 kA{220, 568}, kB{420, 568}, kNothing{320, 1000}, kANudged{225, 571};
+// The screen point (100 pixels per unit, camera at the origin) of A at world (-1, 0).
+constexpr Vec2 kA{220, 568};
 
 class PointerTest : public ::testing::Test {
  protected:
-  void SetUp() override { start(false); }
+  void SetUp() override { start(); }
   void TearDown() override {
     World::get().reset();
     uninstallInput();
     Physics2D::uninstall();
   }
 
-  void start(bool plainMouse) {
+  void start() {
     World::get().reset();
     uninstallInput();
-    installInput(InputBackendKind::Scripted, {plainMouse});
+    installInput(InputBackendKind::Scripted);
     Physics2D::install();
     Screen::setSize(640, 1136);
     SceneObject* cam = World::get().createObject("Camera");
@@ -95,7 +86,6 @@ class PointerTest : public ::testing::Test {
     eventSystem_ = es->addComponent<EventSystem>();
     es->addComponent<DefaultInputModule>();
     spyA_ = target("A", {-1, 0, 0});
-    spyB_ = target("B", {1, 0, 0});
     frame();  // the module becomes active in this frame
   }
 
@@ -110,21 +100,12 @@ class PointerTest : public ::testing::Test {
 
   void frame() { FrameLoop::get().runFrame(1.0f / 60); }
 
-  void run(const std::vector<Step>& steps) {
-    bool touch = Input::touchSupported();
-    for (const Step& s : steps) {
-      using K = InputEvent::Kind;
-      switch (s.act) {
-        case Act::Down:
-          if (!touch) Input::queueEvent({K::MouseMove, 0, s.point, {}, KeyCode::None});
-          Input::queueEvent({touch ? K::TouchDown : K::MouseDown, 0, s.point, {}, KeyCode::None});
-          break;
-        case Act::Move: Input::queueEvent({touch ? K::TouchMove : K::MouseMove, 0, s.point, {}, KeyCode::None}); break;
-        case Act::Up: Input::queueEvent({touch ? K::TouchUp : K::MouseUp, 0, s.point, {}, KeyCode::None}); break;
-        case Act::Idle: break;
-      }
-      frame();
-    }
+  // Finger 0 down and up, a frame each, and a frame after.
+  void tap(Vec2 at) {
+    Input::queueEvent({InputEvent::Kind::TouchDown, 0, at, {}, KeyCode::None});
+    frame();
+    Input::queueEvent({InputEvent::Kind::TouchUp, 0, at, {}, KeyCode::None});
+    frame();
     frame();
   }
 
@@ -136,67 +117,9 @@ class PointerTest : public ::testing::Test {
 
   std::vector<std::string> log_;
   PointerSpy* spyA_ = nullptr;
-  PointerSpy* spyB_ = nullptr;
   Physics2DRaycaster* raycaster_ = nullptr;
   EventSystem* eventSystem_ = nullptr;
 };
-
-struct PathCase {
-  const char* what;
-  std::vector<Step> steps;
-  const char* events;
-};
-
-TEST_F(PointerTest, TouchPathsDeliverClickDragDropEnterAndExit) {
-  PathCase cases[] = {
-      {"tap", {{Act::Down, kA}, {Act::Up, kA}}, "A:enter A:down A:initdrag A:up A:click A:exit"},
-      {"tap with a move inside the drag threshold",
-       {{Act::Down, kA}, {Act::Move, kANudged}, {Act::Up, kANudged}},
-       "A:enter A:down A:initdrag A:up A:click A:exit"},
-      {"drag from A and drop on B",
-       {{Act::Down, kA}, {Act::Move, {260, 568}}, {Act::Move, kB}, {Act::Up, kB}},
-       "A:enter A:down A:initdrag A:begindrag A:drag A:exit B:enter A:drag A:up B:drop A:enddrag B:exit"},
-      {"drag from A and let go over nothing",
-       {{Act::Down, kA}, {Act::Move, kNothing}, {Act::Up, kNothing}},
-       "A:enter A:down A:initdrag A:exit A:begindrag A:drag A:up A:enddrag"},
-      {"press on nothing, slide onto A, lift", {{Act::Down, kNothing}, {Act::Move, kA}, {Act::Up, kA}}, "A:enter A:exit"},
-  };
-  for (auto& c : cases) {
-    log_.clear();
-    run(c.steps);
-    EXPECT_EQ(events(), c.events) << c.what;
-  }
-}
-
-TEST_F(PointerTest, MousePathsDeliverClickDragDropEnterAndExit) {
-  start(true);
-  PathCase cases[] = {
-      {"hover over A and away", {{Act::Move, kA}, {Act::Move, kNothing}}, "A:enter A:exit"},
-      {"click", {{Act::Move, kA}, {Act::Down, kA}, {Act::Up, kA}}, "A:enter A:down A:initdrag A:up A:click"},
-      {"leave after the click", {{Act::Move, kNothing}}, "A:exit"},
-      {"drag from A and drop on B",
-       {{Act::Move, kA}, {Act::Down, kA}, {Act::Move, kB}, {Act::Up, kB}},
-       "A:enter A:down A:initdrag A:exit B:enter A:begindrag A:drag A:up B:drop A:enddrag"},
-      {"press on B, release on A: no click",
-       {{Act::Down, kB}, {Act::Move, kANudged}, {Act::Up, kANudged}},
-       "B:down B:initdrag B:exit A:enter B:begindrag B:drag B:up A:drop B:enddrag"},
-  };
-  for (auto& c : cases) {
-    log_.clear();
-    run(c.steps);
-    EXPECT_EQ(events(), c.events) << c.what;
-  }
-}
-
-TEST_F(PointerTest, MouseCountsDoubleClicksButEveryTapStartsAfresh) {
-  auto twoClicks = std::vector<Step>{{Act::Down, kA}, {Act::Up, kA}, {Act::Down, kA}, {Act::Up, kA}};
-  run(twoClicks);
-  EXPECT_EQ(spyA_->clickCounts, (std::vector<int>{1, 1})) << "touch data is dropped when the finger lifts";
-  start(true);
-  run({{Act::Move, kA}});
-  run(twoClicks);
-  EXPECT_EQ(spyA_->clickCounts, (std::vector<int>{1, 2})) << "the mouse keeps its data";
-}
 
 TEST_F(PointerTest, EventsGoUpToTheNearestActiveAndEnabledHandler) {
   SceneObject* root = World::get().createObject("Root");
@@ -219,7 +142,7 @@ TEST_F(PointerTest, EventsGoUpToTheNearestActiveAndEnabledHandler) {
   EXPECT_EQ(events::getEventHandler<PointerClickHandler>(child), root);
 
   // The down goes to Root; the click handler of the hit object is Root too, so it clicks.
-  run({{Act::Down, childPoint}, {Act::Up, childPoint}});
+  tap(childPoint);
   EXPECT_EQ(events(), "Root:enter Root:down Root:initdrag Root:up Root:click Root:exit");
   EXPECT_EQ(clickOnly->clicks, 0);
 
@@ -227,7 +150,7 @@ TEST_F(PointerTest, EventsGoUpToTheNearestActiveAndEnabledHandler) {
   // click handler of the hit object, so nothing is clicked.
   clickOnly->setEnabled(true);
   log_.clear();
-  run({{Act::Down, childPoint}, {Act::Up, childPoint}});
+  tap(childPoint);
   EXPECT_EQ(events(), "Root:enter Root:down Root:initdrag Root:up Root:exit");
   EXPECT_EQ(clickOnly->clicks, 0);
 }
@@ -243,11 +166,11 @@ TEST_F(PointerTest, ADisabledRaycasterProducesNoHits) {
   raycaster_->setEnabled(false);
   eventSystem_->raycastAll(data, hits);
   EXPECT_TRUE(hits.empty());
-  run({{Act::Down, kA}, {Act::Up, kA}});
+  tap(kA);
   EXPECT_EQ(events(), "") << "taps go nowhere while the raycaster is off";
 
   raycaster_->setEnabled(true);
-  run({{Act::Down, kA}, {Act::Up, kA}});
+  tap(kA);
   EXPECT_EQ(events(), "A:enter A:down A:initdrag A:up A:click A:exit");
 }
 

@@ -1,66 +1,25 @@
-// The game's input module on scripted touches, mouse clicks and keys: what events objects get,
-// the ban, touch/mouse exclusivity, touch data kept until a frame without touches, the focus
-// rule and navigation repeat timing.
+// The game's input module on its own rules: the ban, the focus rule on a phone, the object under
+// the mouse, and navigation repeat timing. The pointer paths it shares with the engine's module
+// are tabled in ui_pointer_paths_test.cpp.
 #include "ui_pointer_fixture.h"
 
 namespace {
 
-using engine::InputEvent;
 using Kind = engine::InputEvent::Kind;
 using ui_test::PointerWorld;
 
-using Strings = std::vector<std::string>;
-
 // Screen points (pixels, origin bottom left) of the two boxes A and B.
 const engine::Vec2 kA{320, 568}, kB{520, 568};
-const engine::Vec2 kBetween{420, 568};
-
-struct Step {
-  Kind kind;
-  engine::Vec2 at;
-};
-
-struct PathCase {
-  const char* name;
-  std::vector<Step> steps;
-  Strings expected;
-};
-
-class TouchPaths : public PointerWorld, public ::testing::WithParamInterface<PathCase> {};
-
-TEST_P(TouchPaths, DeliverTheEventsOfAPointerModule) {
-  recorded(box("A", kA));
-  recorded(box("B", kB));
-  for (const Step& s : GetParam().steps) step(s.kind, s.at);
-  frame();
-  EXPECT_EQ(GetParam().expected, log);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, TouchPaths,
-    ::testing::Values(
-        PathCase{"TapClicks",
-                 {{Kind::TouchDown, kA}, {Kind::TouchUp, kA}},
-                 {"A:enter", "A:down", "A:up", "A:click", "A:exit"}},
-        PathCase{"TapOnNothingDeliversNothing", {{Kind::TouchDown, {20, 20}}, {Kind::TouchUp, {20, 20}}}, {}},
-        PathCase{"PressMovedOntoAnotherObjectDropsThere",
-                 {{Kind::TouchDown, kA}, {Kind::TouchMove, kBetween}, {Kind::TouchMove, kB}, {Kind::TouchUp, kB}},
-                 // Enter and exit are processed before the drag in each frame.
-                 {"A:enter", "A:down", "A:exit", "A:beginDrag", "B:enter", "A:up", "B:drop", "A:endDrag", "B:exit"}},
-        PathCase{"SmallMoveStillClicks",
-                 {{Kind::TouchDown, kA}, {Kind::TouchMove, {324, 570}}, {Kind::TouchUp, {324, 570}}},
-                 {"A:enter", "A:down", "A:up", "A:click", "A:exit"}}),
-    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(PointerWorld, BanFreezesEveryPointerEventUntilCleared) {
   recorded(box("A", kA));
   module->Ban(true);
   tap(kA);
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ("", events());
 
   module->Ban(false);
   tap(kA);
-  EXPECT_EQ((Strings{"A:enter", "A:down", "A:up", "A:click", "A:exit"}), log);
+  EXPECT_EQ("A:enter A:down A:initDrag A:up A:click(1) A:exit", events());
 }
 
 TEST_F(PointerWorld, ATouchReleasedDuringTheBanGetsNoUpClickOrEndDrag) {
@@ -71,66 +30,19 @@ TEST_F(PointerWorld, ATouchReleasedDuringTheBanGetsNoUpClickOrEndDrag) {
   module->Ban(true);
   step(Kind::TouchUp, kB);
   frame();
-  EXPECT_EQ((Strings{"A:enter", "A:down", "A:exit", "B:enter", "A:beginDrag"}), log);
+  EXPECT_EQ("A:enter A:down A:initDrag A:exit B:enter A:beginDrag A:drag", events());
   // The held data was left as it was: still dragging A.
   ASSERT_NE(module->GetCurPointerData(0), nullptr);
   EXPECT_TRUE(module->GetCurPointerData(0)->dragging);
 }
 
-TEST_F(PointerWorld, LiftedFingerKeepsItsDataUntilAFrameWithoutTouches) {
-  box("A", kA);
-  step(Kind::TouchDown, kA);
-  step(Kind::TouchUp, kA);  // the release frame: the touch is still reported, as ended
-  engine::PointerEventData* data = module->GetCurPointerData(0);
-  ASSERT_NE(data, nullptr);
-  EXPECT_EQ(data->pointerCurrentRaycast.gameObject->name(), "A");
-  frame();  // no touch at all
-  EXPECT_EQ(module->GetCurPointerData(0), nullptr);
-}
-
-TEST_F(PointerWorld, EveryNewTapStartsAtClickCountOne) {
-  auto* a = recorded(box("A", kA));
-  step(Kind::TouchDown, kA);
-  step(Kind::TouchUp, kA);
-  step(Kind::TouchDown, kA);  // the next frame: no frame without touches between the taps...
-  step(Kind::TouchUp, kA);
-  frame();
-  step(Kind::TouchDown, kA);  // ...and after one, whose discard forgets the earlier press
-  step(Kind::TouchUp, kA);
-  ASSERT_EQ(a->clickCounts.size(), 3u);
-  EXPECT_EQ(a->clickCounts.back(), 1);
-}
-
-TEST_F(PointerWorld, MouseKeepsItsDataSoQuickClicksCount) {
+TEST_F(PointerWorld, MouseProcessingRemembersTheObjectUnderTheLeftButton) {
   engine::Input::setDeviceCapabilities(false, true);
-  auto* a = recorded(box("A", kA));
+  engine::SceneObject* a = box("A", kA);
   step(Kind::MouseMove, kA);
-  for (int i = 0; i < 2; ++i) {
-    step(Kind::MouseDown, kA);
-    step(Kind::MouseUp, kA);
-  }
-  EXPECT_EQ((std::vector<int>{1, 2}), a->clickCounts);
-  EXPECT_EQ(module->GetCurrentFocusedObject(), a->sceneObject());
-}
-
-TEST_F(PointerWorld, MouseDraggedOntoAnotherObjectDropsThereAndEntersIt) {
-  engine::Input::setDeviceCapabilities(false, true);
-  recorded(box("A", kA));
-  recorded(box("B", kB));
-  step(Kind::MouseMove, kA);
-  step(Kind::MouseDown, kA);
-  step(Kind::MouseMove, kB);
-  step(Kind::MouseUp, kB);
-  // Unlike a finger, the mouse stays over B after the release: no exit.
-  EXPECT_EQ((Strings{"A:enter", "A:down", "A:exit", "B:enter", "A:beginDrag", "A:up", "B:drop", "A:endDrag"}), log);
-}
-
-TEST_F(PointerWorld, ATouchDeviceIgnoresTheMouse) {
-  recorded(box("A", kA));
-  step(Kind::MouseMove, kA);
-  step(Kind::MouseDown, kA);
-  step(Kind::MouseUp, kA);
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(module->GetCurrentFocusedObject(), a);
+  step(Kind::MouseMove, {20, 20});
+  EXPECT_EQ(module->GetCurrentFocusedObject(), nullptr);
 }
 
 struct FocusCase {

@@ -1,32 +1,57 @@
 #pragma once
-// A headless pointer world for the input module and raycaster tests: an event system with the
-// game's input module, a main camera with the filtering 2D raycaster (100 screen pixels a world
-// unit, the screen centre at the world origin) and helpers to script touches, the mouse and keys
-// frame by frame.
+// A headless pointer world for the input module and raycaster tests: the scripted input backend
+// and the frame loop, an event system with the game's input module (or the engine's), a main
+// camera with the filtering 2D raycaster (100 screen pixels a world unit, the screen centre at
+// the world origin) and helpers to script touches, the mouse and keys frame by frame.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/input/input_setup.h"
 #include "engine/object/world.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/pointer/default_input_module.h"
 #include "engine/pointer/event_system.h"
 #include "engine/pointer/handlers.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/frame_loop.h"
 #include "engine/runtime/time.h"
 #include "ui/ot_2d_raycaster.h"
 #include "ui/ot_input_module.h"
 
 namespace ui_test {
 
-// Logs every pointer event it gets as "<object>:<event>" into a log the test owns.
-class PointerRecorder : public engine::Behaviour,
-                        public engine::PointerEnterHandler,
-                        public engine::PointerExitHandler,
-                        public engine::PointerDownHandler,
-                        public engine::PointerUpHandler,
-                        public engine::PointerClickHandler,
+// Logs the press events it gets as "<object>:<event>" into a log the test owns; clicks carry
+// their click count, "click(2)".
+class PressRecorder : public engine::Behaviour,
+                      public engine::PointerEnterHandler,
+                      public engine::PointerExitHandler,
+                      public engine::PointerDownHandler,
+                      public engine::PointerUpHandler,
+                      public engine::PointerClickHandler {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::vector<int> clickCounts;
+
+  void onPointerEnter(engine::PointerEventData&) override { record("enter"); }
+  void onPointerExit(engine::PointerEventData&) override { record("exit"); }
+  void onPointerDown(engine::PointerEventData&) override { record("down"); }
+  void onPointerUp(engine::PointerEventData&) override { record("up"); }
+  void onPointerClick(engine::PointerEventData& e) override {
+    record("click(" + std::to_string(e.clickCount) + ")");
+    clickCounts.push_back(e.clickCount);
+  }
+
+ protected:
+  void record(const std::string& what) {
+    if (log) log->push_back(objectName() + ":" + what);
+  }
+};
+
+// Logs drag and drop events too (a run of drag events as one entry), and the times of moves.
+class PointerRecorder : public PressRecorder,
                         public engine::InitializePotentialDragHandler,
                         public engine::BeginDragHandler,
                         public engine::DragHandler,
@@ -34,44 +59,43 @@ class PointerRecorder : public engine::Behaviour,
                         public engine::DropHandler,
                         public engine::MoveHandler {
  public:
-  std::vector<std::string>* log = nullptr;
-  std::vector<int> clickCounts;
   std::vector<double> moveTimes;
 
-  void onPointerEnter(engine::PointerEventData&) override { record("enter"); }
-  void onPointerExit(engine::PointerEventData&) override { record("exit"); }
-  void onPointerDown(engine::PointerEventData&) override { record("down"); }
-  void onPointerUp(engine::PointerEventData&) override { record("up"); }
-  void onPointerClick(engine::PointerEventData& e) override {
-    record("click");
-    clickCounts.push_back(e.clickCount);
-  }
-  void onInitializePotentialDrag(engine::PointerEventData&) override {}
+  void onInitializePotentialDrag(engine::PointerEventData&) override { record("initDrag"); }
   void onBeginDrag(engine::PointerEventData&) override { record("beginDrag"); }
-  void onDrag(engine::PointerEventData&) override {}
+  void onDrag(engine::PointerEventData&) override {
+    if (log && (log->empty() || log->back() != objectName() + ":drag")) record("drag");
+  }
   void onEndDrag(engine::PointerEventData&) override { record("endDrag"); }
   void onDrop(engine::PointerEventData&) override { record("drop"); }
   void onMove(engine::AxisEventData&) override { moveTimes.push_back(engine::Time::unscaledTime()); }
-
- private:
-  void record(const char* what) {
-    if (log) log->push_back(objectName() + ":" + what);
-  }
 };
+
+// Which input module the world runs.
+enum class Module { EngineDefault, Game };
 
 class PointerWorld : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0f / 50;
 
-  void SetUp() override {
+  void SetUp() override { build(Module::Game); }
+  void TearDown() override {
     engine::World::get().reset();
-    engine::Input::reset();
+    engine::uninstallInput();
+    OTInputModule::SetDesktopFamily(true);
+  }
+
+  // The scripted backend makes a touch device; tests switch to a mouse with
+  // Input::setDeviceCapabilities.
+  void build(Module which) {
+    engine::World::get().reset();
     engine::Time::reset();
-    engine::Input::setDeviceCapabilities(true, true);
+    engine::installInput(engine::InputBackendKind::Scripted);
     OTInputModule::SetDesktopFamily(true);
     engine::SceneObject* es = engine::World::get().createObject("EventSystem");
     eventSystem = es->addComponent<engine::EventSystem>();
-    module = es->addComponent<OTInputModule>();
+    if (which == Module::Game) inputModule = module = es->addComponent<OTInputModule>();
+    else inputModule = es->addComponent<engine::DefaultInputModule>();
     engine::SceneObject* cam = engine::World::get().createObject("Main Camera");
     cam->setTag("MainCamera");
     cam->transform()->setPosition({0, 0, -10});
@@ -79,12 +103,8 @@ class PointerWorld : public ::testing::Test {
     camera->setOrthographicSize(5.68f);
     raycaster = cam->addComponent<OT2DRaycaster>();
     raycaster->setMaxRayIntersections(32);
+    queue(engine::InputEvent::Kind::MouseMove, {0, 0});  // the mouse position outlives a test
     frame();  // the module becomes active; it processes from the next frame on
-  }
-  void TearDown() override {
-    engine::World::get().reset();
-    engine::Input::reset();
-    OTInputModule::SetDesktopFamily(true);
   }
 
   // A 1 x 1 unit box centred on the screen point (pixels), at world depth z (nearer is lower).
@@ -94,19 +114,20 @@ class PointerWorld : public ::testing::Test {
     o->addComponent<engine::BoxCollider2D>();
     return o;
   }
-  PointerRecorder* recorded(engine::SceneObject* o) {
-    auto* r = o->addComponent<PointerRecorder>();
+  template <class R = PointerRecorder>
+  R* recorded(engine::SceneObject* o) {
+    auto* r = o->addComponent<R>();
     r->log = &log;
     return r;
   }
-
-  void frame() {
-    engine::Input::beginFrame(kDt);
-    engine::Time::advance(kDt);
-    engine::World::get().runStarts();
-    engine::World::get().runUpdate();
-    engine::World::get().flushDestroys();
+  // The log as one line.
+  std::string events() const {
+    std::string s;
+    for (const std::string& e : log) s += (s.empty() ? "" : " ") + e;
+    return s;
   }
+
+  void frame() { engine::FrameLoop::get().runFrame(kDt); }
   void queue(engine::InputEvent::Kind kind, engine::Vec2 at = {}, int id = 0, engine::KeyCode key = engine::KeyCode::None) {
     engine::InputEvent e;
     e.kind = kind;
@@ -127,7 +148,8 @@ class PointerWorld : public ::testing::Test {
   }
 
   engine::EventSystem* eventSystem = nullptr;
-  OTInputModule* module = nullptr;
+  engine::PointerInputModule* inputModule = nullptr;  // the module in use
+  OTInputModule* module = nullptr;                    // the same, when it is the game's
   engine::Camera* camera = nullptr;
   OT2DRaycaster* raycaster = nullptr;
   std::vector<std::string> log;
