@@ -5,6 +5,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/registry.h"
+#include "engine/scene/resource_field.h"
 #include "engine/sound/audio_clip.h"
 
 class OTAudioSource : public engine::Behaviour {

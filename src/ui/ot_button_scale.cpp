@@ -2,6 +2,7 @@
 
 #include "core/schedule.h"
 #include "engine/object/scene_object.h"
+#include "engine/scene/resource_field.h"
 #include "ui/ot_ui_material.h"
 
 OT_REGISTER_CLASS(OTButtonScale, "OTButtonScale", "Behaviour");

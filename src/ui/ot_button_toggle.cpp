@@ -1,6 +1,7 @@
 #include "ui/ot_button_toggle.h"
 
 #include "engine/object/scene_object.h"
+#include "engine/scene/resource_field.h"
 
 OT_REGISTER_CLASS(OTButtonToggle, "OTButtonToggle", "Behaviour");
 

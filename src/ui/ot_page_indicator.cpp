@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
+#include "engine/scene/resource_field.h"
 #include "ui/ot_event_trigger_listener.h"
 #include "ui/ot_page_view.h"
 

@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/resource_field.h"
 
 namespace engine {
 

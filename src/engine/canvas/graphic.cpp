@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_layout.h"
 #include "engine/object/scene_object.h"
+#include "engine/scene/resource_field.h"
 
 namespace engine {
 

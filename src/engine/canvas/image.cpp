@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/rect_layout.h"
+#include "engine/scene/resource_field.h"
 
 namespace engine {
 

@@ -1,7 +1,9 @@
 #pragma once
 // How serialised fields are read from JSON and written back. FieldCodec<T> is specialised for
-// every field type; layers add their own (sprites, clips, ...) next to their types. References to
-// other objects of the same scene or template are resolved after the whole tree exists.
+// every field type; layers add their own (sprites, clips, ...) next to their types, and resource
+// fields (std::shared_ptr<T>) are read by the scene layer's resource loader
+// (engine/scene/resource_field.h). References to other objects of the same scene or template are
+// resolved after the whole tree exists.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,7 +17,6 @@
 #include "engine/object/object.h"
 #include "engine/platform/json.h"
 #include "engine/platform/result.h"
-#include "engine/scene/resources.h"
 
 namespace engine {
 
@@ -199,25 +200,6 @@ struct FieldCodec<Ref<T>> {
     return Status::success();
   }
   static Json write(const Ref<T>& r) { return r ? Json{{"ref", r->name()}} : Json(nullptr); }
-};
-
-// {"res": "Path/Of/Resource"} (or a plain string): loaded through the resource loader.
-template <class T>
-struct FieldCodec<std::shared_ptr<T>> {
-  static Status read(const Json& j, std::shared_ptr<T>& out, FieldContext& ctx) {
-    std::string path;
-    if (j.is_null()) {
-      out = nullptr;
-      return Status::success();
-    }
-    if (j.is_string()) path = j.get<std::string>();
-    else if (j.is_object() && j.contains("res") && j["res"].is_string()) path = j["res"].get<std::string>();
-    else return ctx.error("expected a resource {\"res\": \"Path\"}");
-    out = Resources::load<T>(path);
-    if (!out) return ctx.error("missing resource \"" + path + "\"");
-    return Status::success();
-  }
-  static Json write(const std::shared_ptr<T>&) { return nullptr; }
 };
 
 }  // namespace engine

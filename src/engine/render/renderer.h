@@ -12,6 +12,7 @@
 #include "engine/object/registry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_batch.h"
+#include "engine/scene/resource_field.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/resource_field.h"
 
 namespace engine {
 

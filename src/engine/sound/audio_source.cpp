@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/resource_field.h"
+
 namespace engine {
 
 OT_REGISTER_CLASS(engine::AudioSource, "AudioSource", "Component");

@@ -11,6 +11,7 @@
 #include "engine/fsm/fsm_params.h"
 #include "engine/fsm/state_action.h"
 #include "engine/object/registry.h"
+#include "engine/scene/resource_field.h"
 #include "engine/sound/audio_clip.h"
 
 // The parameters of both play actions and the sound player they reach.

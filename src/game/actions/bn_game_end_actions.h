@@ -12,6 +12,7 @@
 #include "engine/fsm/state_action.h"
 #include "engine/object/registry.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/resource_field.h"
 
 class BNGameWin : public engine::FsmStateAction {
  public:

@@ -8,6 +8,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/object/registry.h"
+#include "engine/scene/resource_field.h"
 #include "engine/sound/audio_clip.h"
 #include "ui/ot_ui_view.h"
 

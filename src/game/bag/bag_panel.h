@@ -7,6 +7,7 @@
 #include "engine/canvas/scroll_rect.h"
 #include "engine/object/registry.h"
 #include "engine/scene/object_loader.h"
+#include "engine/scene/resource_field.h"
 #include "ui/ot_ui_view.h"
 
 class BagPanel : public OTUIBaseView {

@@ -9,6 +9,7 @@
 #include "engine/canvas/text.h"
 #include "engine/object/registry.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/resource_field.h"
 #include "ui/ot_button_scale.h"
 #include "ui/ot_ui_ctrl.h"
 #include "ui/ot_ui_view.h"

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/object/registry.h"
+#include "engine/scene/resource_field.h"
 #include "engine/sound/audio_clip.h"
 #include "ui/ot_button_scale.h"
 #include "ui/ot_ui_ctrl.h"

@@ -8,6 +8,7 @@
 #include "engine/object/component.h"
 #include "engine/object/registry.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/resource_field.h"
 
 class ChangeBtnImg : public engine::Behaviour {
  public:

@@ -5,6 +5,7 @@
 #include "engine/object/registry.h"
 #include "engine/object/scene_object.h"
 #include "engine/platform/log.h"
+#include "engine/scene/resource_field.h"
 #include "fsm_support.h"
 
 using namespace engine;
