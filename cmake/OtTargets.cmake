@@ -13,8 +13,9 @@ if(OT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# ot_library(NAME folder_target SOURCES ... DEPS ...)
+# ot_library(NAME SOURCES ... DEPS ... PRIVATE_DEPS ...)
 # One static library per source folder; headers are included as "engine/object/x.h" etc.
+# DEPS are the libraries its headers include (public), PRIVATE_DEPS those only its sources include.
 function(ot_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -22,7 +23,44 @@ function(ot_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   ot_apply_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY OT_ALL_LIBRARIES ${name})
+  _ot_record_library(${name} "${ARG_DEPS}" "${ARG_PRIVATE_DEPS}")
 endfunction()
+
+# Every library's folder and dependencies, kept for the check at the end of the configure step.
+function(_ot_record_library name deps private_deps)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY OT_RECORDED_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY OT_LIBRARY_${name}_FOLDER ${folder})
+  set_property(GLOBAL PROPERTY OT_LIBRARY_${name}_DEPS ${deps})
+  set_property(GLOBAL PROPERTY OT_LIBRARY_${name}_PRIVATE_DEPS ${private_deps})
+endfunction()
+
+# Once every folder is read: a dependency that is not a target is an error (CMake would take an
+# unknown plain name for a system library and fail only at link time, or never), and the table
+# of libraries is written for the structure tests, which check it against cmake/layers.txt.
+function(_ot_check_libraries)
+  get_property(libs GLOBAL PROPERTY OT_RECORDED_LIBRARIES)
+  get_property(empty GLOBAL PROPERTY OT_EMPTY_LIBRARIES)
+  set(table "# library folder public <deps> private <deps>; written by cmake/OtTargets.cmake\n")
+  foreach(lib IN LISTS libs)
+    get_property(folder GLOBAL PROPERTY OT_LIBRARY_${lib}_FOLDER)
+    get_property(deps GLOBAL PROPERTY OT_LIBRARY_${lib}_DEPS)
+    get_property(private_deps GLOBAL PROPERTY OT_LIBRARY_${lib}_PRIVATE_DEPS)
+    foreach(dep IN LISTS deps private_deps)
+      if(dep IN_LIST empty)
+        message(SEND_ERROR "library ${lib}: dependency \"${dep}\" is a folder library without "
+          "sources yet; leave it out until it has some")
+      elseif(NOT TARGET ${dep})
+        message(SEND_ERROR "library ${lib}: unknown dependency \"${dep}\"")
+      endif()
+    endforeach()
+    list(JOIN deps " " deps)
+    list(JOIN private_deps " " private_deps)
+    string(APPEND table "${lib} ${folder} public ${deps} private ${private_deps}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/ot_libraries.txt CONTENT "${table}" @ONLY)
+endfunction()
+cmake_language(DEFER CALL _ot_check_libraries)
 
 # Classes register themselves with static initialisers, so executables take every object file
 # of the project's libraries, not just the ones they reference.
@@ -49,20 +87,17 @@ function(ot_test name)
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS "${ARG_LABELS}")
 endfunction()
 
-# ot_folder_library(NAME DEPS ...): a library of every .cpp in the current folder (and its
-# subfolders), for the system's folders that several people add files to. Dependencies that are
-# not (yet) targets are left out; nothing is made while the folder has no source.
+# ot_folder_library(NAME DEPS ... PRIVATE_DEPS ...): a library of every .cpp in the current
+# folder (and its subfolders), for the system's folders that several people add files to. Nothing
+# is made while the folder has no source, but its dependencies are still checked; depending on it
+# is an error until it has sources.
 function(ot_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
+  if(sources)
+    ot_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS} PRIVATE_DEPS ${ARG_PRIVATE_DEPS})
+  else()
+    set_property(GLOBAL APPEND PROPERTY OT_EMPTY_LIBRARIES ${name})
+    _ot_record_library(${name} "${ARG_DEPS}" "${ARG_PRIVATE_DEPS}")
   endif()
-  set(deps "")
-  foreach(dep IN LISTS ARG_DEPS)
-    if(TARGET ${dep})
-      list(APPEND deps ${dep})
-    endif()
-  endforeach()
-  ot_library(${name} SOURCES ${sources} DEPS ${deps})
 endfunction()
