@@ -3,13 +3,14 @@
 #include "engine/object/registry.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
+#include "engine/platform/platform.h"
 #include "engine/runtime/time.h"
 
 OT_REGISTER_CLASS(Loom, "Loom", "Behaviour");
 
 LoomQueue& Loom::Queue() {
   // Never destroyed: background threads may still finish while the process exits.
-  static LoomQueue* const queue = new LoomQueue();
+  static LoomQueue* const queue = new LoomQueue([] { return engine::Time::time(); });
   return *queue;
 }
 
@@ -20,6 +21,11 @@ void Loom::Initialize() {
   object->setHidden(true);
   object->addComponent<Loom>();
   object->setPersistent();
+}
+
+void Loom::RunAsync(std::function<void()> action) {
+  if (engine::platform::isMainThread()) Initialize();
+  Queue().RunAsync(std::move(action));
 }
 
 Loom* Loom::Current() {

@@ -25,7 +25,10 @@ class Loom : public engine::Behaviour {
   static void QueueOnMainThread(LoomQueue::Action action, std::any value, float time) {
     Queue().QueueOnMainThread(std::move(action), std::move(value), time);
   }
-  static void RunAsync(std::function<void()> action) { Queue().RunAsync(std::move(action)); }
+  // Any thread. From the main thread it first makes sure Loom exists, so that what the action
+  // queues back has a frame to run in; another thread cannot create scene objects and relies on
+  // start-up having created Loom.
+  static void RunAsync(std::function<void()> action);
   static int numThreads() { return Queue().numThreads(); }
 
   // The queue of the run; it exists before the component, so early callbacks wait in it.

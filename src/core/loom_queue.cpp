@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/platform/platform.h"
 
 LoomQueue::~LoomQueue() {
   {
@@ -18,7 +19,8 @@ void LoomQueue::QueueOnMainThread(Action action, std::any value, float time) {
   if (!action) return;
   if (time > 0) {
     std::lock_guard<std::mutex> lock(m_delayedLock);
-    _delayed.push_back({m_now.load() + time, std::move(action), std::move(value)});
+    const double now = m_clock && engine::platform::isMainThread() ? m_clock() : m_now.load();
+    _delayed.push_back({now + time, std::move(action), std::move(value)});
   } else {
     std::lock_guard<std::mutex> lock(m_actionsLock);
     _actions.push_back({std::move(action), std::move(value)});

@@ -16,13 +16,16 @@ class LoomQueue {
   using Action = std::function<void(const std::any& value)>;
   static constexpr int maxThreads = 8;
 
-  LoomQueue() = default;
+  // `mainThreadClock` reads the current game time; it is asked only on the main thread, since
+  // game time is a main-thread value.
+  explicit LoomQueue(std::function<double()> mainThreadClock = {}) : m_clock(std::move(mainThreadClock)) {}
   ~LoomQueue();
   LoomQueue(const LoomQueue&) = delete;
   LoomQueue& operator=(const LoomQueue&) = delete;
 
   // Any thread. time <= 0: runs at the next Update; otherwise at the first Update whose game
-  // time has reached (game time of the last Update) + time.
+  // time has reached now + time. On the main thread "now" is the current game time; another
+  // thread cannot read it safely and counts from the game time of the last Update.
   void QueueOnMainThread(Action action, std::any value = {}, float time = 0);
 
   // Main thread, once per frame, with the current game time in seconds. Runs the due actions in
@@ -54,6 +57,7 @@ class LoomQueue {
   std::vector<DelayedQueueItem> _delayed;
   std::vector<NoDelayedQueueItem> _currentActions;
   std::vector<DelayedQueueItem> _currentDelayed;
+  std::function<double()> m_clock;
   std::atomic<double> m_now{0};
 
   std::atomic<int> m_numThreads{0};

@@ -32,6 +32,9 @@ State& state() {
   return s;
 }
 
+// Static initialisation runs on the thread that starts the process, before main.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
 std::mutex& randomMutex() {
   static std::mutex m;
   return m;
@@ -143,5 +146,7 @@ bool openUrl(const std::string& url) {
 }
 
 void setUrlLauncher(std::function<bool(const std::string&)> launcher) { state().launcher = std::move(launcher); }
+
+bool isMainThread() { return std::this_thread::get_id() == kMainThread; }
 
 }  // namespace engine::platform

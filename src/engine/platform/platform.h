@@ -28,6 +28,9 @@ std::string languageFromLocale(const std::string& locale);
 int randomInt(int min, int max);
 void seedRandom(unsigned seed);
 
+// True on the thread that started the process, which runs the frame and owns every scene object.
+bool isMainThread();
+
 // Opens http, https and mailto URLs with the desktop's handler, started without a shell.
 // Returns false (and logs why) for any other scheme or when nothing could be started.
 bool openUrl(const std::string& url);

@@ -2,6 +2,7 @@
 
 #include "audio/bgm_manager.h"
 #include "core/execute_mgr.h"
+#include "core/loom.h"
 #include "data/achievement_cfg.h"
 #include "data/bag_item_cfg.h"
 #include "data/hint_cfg.h"
@@ -80,7 +81,9 @@ void Launch::_initUI() {
 
 void Launch::_initBrenna() {
   // The plugin start-up (native plugin, other-SDK and analytics configuration, back key, ads)
-  // joins here with Key.
+  // joins here with Key. Its first step that matters already: the main-thread dispatcher exists
+  // before any native callback can arrive from another thread.
+  Loom::Initialize();
   LevelManager::SP().Init();
   DragManager::SP().Init();
   // The hexagon puzzle's drag manager joins here.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "core/loom.h"
@@ -45,6 +46,35 @@ TEST_F(EngineFrames, ADestroyedLoomIsReplacedOnTheNextUse) {
   Loom* second = Loom::Current();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second->sceneObject(), nullptr);
+}
+
+// Queues a delayed action from its own update, which runs before Loom's in the frame.
+struct QueuesDuringUpdate : engine::Behaviour {
+  long queueOnFrame = 0;
+  long ranOnFrame = 0;
+  void update() override {
+    if (engine::Time::frameCount() != queueOnFrame) return;
+    Loom::QueueOnMainThread([this](const std::any&) { ranOnFrame = engine::Time::frameCount(); }, {}, 0.5f);
+  }
+};
+
+TEST_F(EngineFrames, ADelayedActionCountsFromTheGameTimeOfTheFrameThatQueuedIt) {
+  auto* queuer = engine::World::get().createObject("Queuer")->addComponent<QueuesDuringUpdate>();
+  queuer->queueOnFrame = 2;
+  ASSERT_NE(Loom::Current(), nullptr);  // created after the queuer, so it updates after it
+  // Steps of 1/8 s keep the sums exact: queued at 0.25 s, due at 0.75 s, the sixth frame.
+  for (int i = 0; i < 8; ++i) engine::FrameLoop::get().runFrame(0.125f);
+  EXPECT_EQ(queuer->ranOnFrame, 6) << "timed from the previous frame's time, it runs a frame early";
+}
+
+TEST_F(EngineFrames, RunAsyncFromTheMainThreadCreatesLoomSoThatResultsComeBack) {
+  ASSERT_EQ(engine::World::get().findByPath("Loom"), nullptr);
+  std::atomic<bool> cameBack{false};
+  Loom::RunAsync([&] { Loom::QueueOnMainThread([&](const std::any&) { cameBack = true; }); });
+  ASSERT_NE(engine::World::get().findByPath("Loom"), nullptr);
+  Loom::Queue().WaitForBackground();
+  engine::FrameLoop::get().runFrame(0.1f);
+  EXPECT_TRUE(cameBack);
 }
 
 struct Level27Like : SingletonComponent<Level27Like> {};

@@ -2,7 +2,10 @@
 // each scene, the language codes, the channel tables and the sprite atlases.
 #include "level_fixture.h"
 
+#include <thread>
+
 #include "audio/ot_audio_manager.h"
+#include "core/loom.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/project_settings.h"
@@ -73,6 +76,14 @@ TEST_F(StartUp, LeavesEveryManagerReadyInOrder) {
   EXPECT_EQ(LevelManager::SP().LevelOverAction.size(), 1u);
   EXPECT_NE(BNAtlasManager::SP().GetSprite("StageBtnNext", "StageUIAtlas"), nullptr);
   EXPECT_NE(BNAtlasManager::SP().GetSprite("Key", "ItemAtlas"), nullptr);
+}
+
+TEST_F(StartUp, CreatesTheMainThreadDispatcherForNativeCallbacks) {
+  startUp();
+  int ran = 0;
+  std::thread([&] { Loom::QueueOnMainThread([&](const std::any&) { ++ran; }); }).join();
+  frame();
+  EXPECT_EQ(ran, 1) << "a callback from another thread runs in the next frame";
 }
 
 template <class TCtrl>
