@@ -54,6 +54,8 @@ template <class TItem>
 std::optional<std::vector<TItem>> readRecords(const std::optional<std::string>& text, bool alreadyLoaded,
                                               std::string_view source) {
   if (!text) {
+    // The fixed line below cannot say which table it means, so the line before it does.
+    engine::log::info("Tables: no text for " + std::string(source));
     engine::log::info(kTextNull);
     return std::nullopt;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -92,6 +94,18 @@ TEST(TableTemplates, RefuseAMissingTextAndASecondLoad) {
   expectRefusals<GroupTable>();
   expectRefusals<PairTable>();
   expectRefusals<ListTable>();
+}
+
+TEST(TableTemplates, TheLineBeforeAMissingTextNamesTheTable) {
+  engine::LogCapture log;
+  KeyTable table;
+  EXPECT_FALSE(table.Init(std::nullopt, "Configs/NotThereCfg"));
+  const auto& lines = log.lines();
+  auto fixed = std::find_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("text is null") != std::string::npos; });
+  ASSERT_NE(fixed, lines.end());
+  ASSERT_NE(fixed, lines.begin());
+  EXPECT_NE(std::prev(fixed)->find("Configs/NotThereCfg"), std::string::npos) << *std::prev(fixed);
 }
 
 TEST(TableTemplates, TextThatIsNotAnArrayOfRecordsLeavesTheTableEmptyAndSaysWhere) {
