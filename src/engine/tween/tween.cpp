@@ -41,34 +41,27 @@ Vec3 localPositionOf(Transform& t) {
   return t.localPosition();
 }
 
-// UI objects keep their place as an anchored position, so moves go there.
-void moveLocalBy(Transform& t, Vec2 delta) {
-  if (t.isUIRect()) {
-    auto& rect = static_cast<UIRect&>(t);
-    rect.setAnchoredPosition(rect.anchoredPosition() + delta);
-  }
-  Vec3 p = t.localPosition();
-  t.setLocalPosition({p.x + delta.x, p.y + delta.y, p.z});
-}
-
-// A move tween: where the target is at the start, to `to`, applied as steps so that other
-// moves made meanwhile (a layout, a drag) are kept.
+// A move tween: where the target is at the start, to `to`. Each step sets the position on the
+// tween's own path (never adds to it), so when two tweens move one object the one that writes
+// last wins and the last to finish decides where the object rests. UI objects keep their place
+// as an anchored position, so that moves along the same path, and a later layout keeps them.
 TweenHandle makeMove(Transform* transform, Vec2 to, bool onlyX, float duration) {
   struct State {
-    Vec2 from, at;
+    Vec2 from, anchoredFrom;
   };
   auto state = std::make_shared<State>();
   Ref<Transform> ref(transform);
   auto begin = [state, ref] {
     Vec3 p = localPositionOf(*ref);
     state->from = {p.x, p.y};
-    state->at = state->from;
+    if (ref->isUIRect()) state->anchoredFrom = static_cast<UIRect&>(*ref).anchoredPosition();
   };
   auto apply = [state, ref, to, onlyX](float k) {
     Vec2 target = onlyX ? Vec2{to.x, state->from.y} : to;
-    Vec2 next = state->from + (target - state->from) * k;
-    moveLocalBy(*ref, next - state->at);
-    state->at = next;
+    Vec2 offset = (target - state->from) * k;
+    if (ref->isUIRect()) static_cast<UIRect&>(*ref).setAnchoredPosition(state->anchoredFrom + offset);
+    Vec3 p = ref->localPosition();
+    ref->setLocalPosition({state->from.x + offset.x, state->from.y + offset.y, p.z});
   };
   return startTween(std::make_shared<Tween>(Ref<Object>(transform), duration, begin, apply));
 }

@@ -55,6 +55,36 @@ TEST_F(TweenPlaybackTest, TwoTweensOfOneAxisRunTogetherLikeASlideInAndOut) {
   EXPECT_NEAR(box->transform()->localPosition().x, 0, 1e-4f);
 }
 
+// Two moves of one object that overlap: each frame the one started later writes last, and the
+// object rests where the last one to finish meant, never at a sum of both.
+TEST_F(TweenPlaybackTest, OverlappingMovesEndWhereTheLastToFinishMeant) {
+  struct Case {
+    const char* name;
+    float firstTo, firstDuration, secondDelay, secondTo, secondDuration;
+    float expected;
+  };
+  const Case cases[] = {
+      {"same end, second slide arrives mid-way", -165, 0.5f, 0.2f, -165, 0.5f, -165},
+      {"second ends first, the first takes over", -165, 1.0f, 0.2f, 0, 0.3f, -165},
+      {"second ends last", -165, 0.3f, 0.2f, 40, 0.5f, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool ui : {false, true}) {
+      SceneObject* card = World::get().createObject("Card", nullptr, ui);
+      tweenLocalX(card->transform(), c.firstTo, c.firstDuration)->setEase(Ease::OutQuart);
+      tweenLocalX(card->transform(), c.secondTo, c.secondDuration)->setDelay(c.secondDelay).setEase(Ease::OutQuart);
+      frames(3);
+      if (c.secondDelay + c.secondDuration > 0.3f)  // the second is moving: it has the last word
+        EXPECT_NE(card->transform()->localPosition().x, c.firstTo);
+      frames(12);
+      EXPECT_FLOAT_EQ(card->transform()->localPosition().x, c.expected) << (ui ? "UI object" : "scene object");
+      if (ui) EXPECT_FLOAT_EQ(card->rect()->anchoredPosition().x, c.expected);
+      World::get().destroyImmediate(card);
+    }
+  }
+}
+
 TEST_F(TweenPlaybackTest, CompletionOnceAtTheEndButNotWhenStopped) {
   std::vector<int> done;
   box->transform()->setLocalScale({0, 0, 0});
