@@ -163,6 +163,7 @@ int runPlayer(const std::vector<std::string>& args) {
   // A scene named on the command line wins over one the start-up code asked for.
   if (!o.scene.empty()) engine::SceneManager::cancelPendingLoad();
   if (auto st = engine::SceneManager::loadSceneNow(first); !st) return fail("otgame: " + st.error());
+  engine::SceneManager::setFallbackScene(first);
   // --level starts a level once start-up is done, the way level select does; its scene
   // replaces the first scene in the first frame.
   if (!o.level.empty()) {

@@ -16,6 +16,7 @@ namespace {
 struct SceneState {
   std::string folder = "assets/Scenes";
   std::optional<std::string> pending;
+  std::string fallback;
   std::vector<std::pair<int, SceneManager::SceneChangedHandler>> subscribers;
   int nextId = 1;
 };
@@ -47,11 +48,21 @@ void SceneManager::loadScene(const std::string& name) { state().pending = name; 
 bool SceneManager::hasPendingLoad() { return state().pending.has_value(); }
 void SceneManager::cancelPendingLoad() { state().pending.reset(); }
 
+void SceneManager::setFallbackScene(const std::string& name) { state().fallback = name; }
+
 Status SceneManager::processPendingLoad() {
   if (!state().pending) return Status::success();
   std::string name = *state().pending;
   state().pending.reset();
-  return loadSceneNow(name);
+  Status loaded = loadSceneNow(name);
+  // The scene that asked may have torn itself down already: a blank screen with nothing to tap
+  // is worse than starting over from the first scene.
+  const std::string& fallback = state().fallback;
+  if (!loaded && !fallback.empty() && fallback != name) {
+    log::warning("SceneManager: going to the first scene \"" + fallback + "\" instead of \"" + name + "\"");
+    (void)loadSceneNow(fallback);
+  }
+  return loaded;
 }
 
 Status SceneManager::loadSceneNow(const std::string& name) {

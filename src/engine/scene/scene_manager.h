@@ -4,7 +4,8 @@
 // destroyed, the new objects are created (awake, onEnable), the active-scene-changed
 // notification fires (previous, new; in subscription order), and start() follows before the
 // first update. A scene file that cannot be read or built is reported and the current scene
-// stays. Main thread.
+// stays; when the load was asked for during a frame, the current scene may already be torn down,
+// so the fallback scene (the game's first scene) is loaded instead. Main thread.
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,8 +35,11 @@ class SceneManager {
   static bool hasPendingLoad();
   // Forgets a load asked for but not yet done.
   static void cancelPendingLoad();
+  // The scene to go to when a pending load fails (empty: none, the current scene stays).
+  static void setFallbackScene(const std::string& name);
   // Performs the pending load (the frame loop calls it first thing). Returns the error of a
-  // failed load (also logged); success when nothing was pending.
+  // failed load (also logged), after going to the fallback scene; success when nothing was
+  // pending.
   static Status processPendingLoad();
   // Loads at once (start-up and tests).
   static Status loadSceneNow(const std::string& name);

@@ -164,6 +164,35 @@ TEST_F(SceneFiles, SceneLoadOrderAndPersistence) {
   EXPECT_EQ(order[3], "second subscriber");
 }
 
+// A level tears itself down before it asks for the next scene; if that scene cannot be loaded the
+// player must land on the first scene, not on an empty screen.
+TEST_F(SceneFiles, APendingLoadThatFailsGoesToTheFallbackScene) {
+  write("Scenes/First.json", R"({"objects": [{"name": "Title"}]})");
+  write("Scenes/Level.json", R"({"objects": [{"name": "Room"}]})");
+  write("Scenes/Broken.json", R"({"objects": [{"name": "X", "components": [{"type": "NoSuchClass"}]}]})");
+  struct Case {
+    const char* request;
+    const char* fallback;
+    const char* expectedScene;
+  };
+  const Case cases[] = {
+      {"Missing", "First", "First"},
+      {"Broken", "First", "First"},
+      {"Missing", "", "Level"},       // no fallback: the current scene stays
+      {"First", "Missing", "First"},  // a good load never needs it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.request) + " with fallback \"" + c.fallback + "\"");
+    ASSERT_TRUE(SceneManager::loadSceneNow("Level").ok());
+    SceneManager::setFallbackScene(c.fallback);
+    SceneManager::loadScene(c.request);
+    LogCapture log;
+    (void)SceneManager::processPendingLoad();
+    EXPECT_EQ(SceneManager::activeScene().name, c.expectedScene);
+  }
+  SceneManager::setFallbackScene("");
+}
+
 TEST_F(SceneFiles, NestedTemplatesAndOverrides) {
   write("Resources/Templates/Button.json", R"({"name": "Button", "components": [{"type": "Probe", "label": "btn"}]})");
   write("Scenes/WithTemplate.json", R"({"objects": [
