@@ -66,12 +66,41 @@ TEST(Cipher, AnotherKeyOrDamageFailsTheLengthCheck) {
 }
 
 TEST(Cipher, APartialLastWordIsZeroFilled) {
-  OTBytes cipher = OTEncrypt::Encrypt(std::string("abcdefgh"), "k");
+  // Find a text whose cipher ends in two zero bytes: cut off, they must come back as zeros and
+  // the text must decipher whole.
+  OTBytes text(8), cipher;
+  bool found = false;
+  for (std::uint32_t i = 0; i < (1u << 22) && !found; ++i) {
+    for (int b = 0; b < 4; ++b) text[b] = static_cast<std::uint8_t>(i >> (8 * b));
+    cipher = OTEncrypt::Encrypt(text, OTEncrypt::Utf8("k"));
+    found = cipher[cipher.size() - 1] == 0 && cipher[cipher.size() - 2] == 0;
+  }
+  ASSERT_TRUE(found);
   OTBytes shortened(cipher.begin(), cipher.end() - 2);
-  OTBytes filled = shortened;
-  filled.resize(cipher.size(), 0);
-  // Both decipher the same words, so both give the same answer.
-  EXPECT_EQ(OTEncrypt::Decrypt(shortened, "k"), OTEncrypt::Decrypt(filled, "k"));
+  EXPECT_EQ(OTEncrypt::Decrypt(shortened, "k"), text);
+}
+
+// The length word must end the text inside the last text word: anything shorter leaves a whole
+// word unused, anything longer reaches into the length word itself.
+TEST(Cipher, TheLengthWordMustPointIntoTheLastTextWord) {
+  const std::uint32_t key[4] = {0x01020304u, 0x05060708u, 0x090a0b0cu, 0x0d0e0f10u};
+  OTBytes keyBytes;
+  for (std::uint32_t w : key)
+    for (int b = 0; b < 4; ++b) keyBytes.push_back(static_cast<std::uint8_t>(w >> (8 * b)));
+  struct Case {
+    std::uint32_t length;  // for three text words (12 bytes) before the length word
+    bool accepted;
+  } cases[] = {{7, false}, {8, false}, {9, true}, {12, true}, {13, false}, {15, false}, {16, false}};
+  for (const Case& c : cases) {
+    std::uint32_t words[4] = {0x64636261u, 0x68676665u, 0x6c6b6a69u, c.length};
+    OTEncrypt::EncipherWords(words, 4, key);
+    OTBytes cipher;
+    for (std::uint32_t w : words)
+      for (int b = 0; b < 4; ++b) cipher.push_back(static_cast<std::uint8_t>(w >> (8 * b)));
+    auto plain = OTEncrypt::Decrypt(cipher, keyBytes);
+    EXPECT_EQ(plain.has_value(), c.accepted) << "length word " << c.length;
+    if (plain) EXPECT_EQ(plain->size(), c.length);
+  }
 }
 
 TEST(Cipher, Base64IsTheStandardPaddedAlphabet) {

@@ -149,6 +149,11 @@ TEST_F(Progress, HintAndAnswerInOneFrameNotifyTwiceAndSaveOnce) {
   auto saved = readSave();
   EXPECT_TRUE(saved.value().Levels["s1"].IsTip);
   EXPECT_TRUE(saved.value().Levels["s1"].IsAnswer);
+  // Each write keeps the file it replaces as the backup: after a single write that is still the
+  // first run's save, with neither unlocked; a second write would have left the new data there.
+  auto backup = OTReadUserDataFile(savePath() + ".bak", engine::platform::applicationIdentifier());
+  ASSERT_TRUE(backup.ok()) << backup.error();
+  EXPECT_FALSE(backup.value().Levels["s1"].IsTip) << "written more than once in the frame";
   OTEventManager::SP().RemoveAllEvent(&listener);
   OTEventManager::SP().Update();
 }
@@ -207,20 +212,29 @@ TEST_F(Progress, ASavedGameReadsBackEqualOnTheNextStart) {
 }
 
 TEST_F(Progress, TheSaveListsKeysInDeclarationOrderAndLevelsInUnlockOrder) {
-  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
-  progress.ChangeLevelDataType("s1");
-  progress.ChangeLevelDataType("s2");
+  // Unlocked s2 first, then s10: a map sorted by id would write s10 first.
+  LevelVoCfgMgr ordered;
+  ASSERT_TRUE(ordered.Init(std::string(
+      R"([{"ID": "s2", "Path": "Level2", "Order": 0, "AnswerID": 2, "NextID": "s10", "LockType": 0, "Img": "l2"},
+          {"ID": "s10", "Path": "Level10", "Order": 1, "AnswerID": 10, "NextID": "", "LockType": 0, "Img": "l10"}])")));
+  auto config = BNConfig::FromJson({{"m_Type", static_cast<int>(BNLevelAddType::NextLevel)}, {"m_OpenLevelNum", 1}}, "test");
+  ASSERT_TRUE(config.ok());
+  manager = std::make_unique<BNUserDataManager>();
+  manager->UseRules(ordered, config.value());
+  manager->Init();
+  manager->ChangeLevelDataType("s2");
   frame();
   OTSaveData reader;
   reader.Init(engine::platform::applicationIdentifier());
   auto json = engine::parseJson(reader.ReadFile(savePath()).value(), "save").value();
+  manager.reset();  // it refers to the table of this test
   std::vector<std::string> keys, levelKeys, entryKeys;
   for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
   for (auto it = json["Levels"].begin(); it != json["Levels"].end(); ++it) levelKeys.push_back(it.key());
-  for (auto it = json["Levels"]["s1"].begin(); it != json["Levels"]["s1"].end(); ++it) entryKeys.push_back(it.key());
+  for (auto it = json["Levels"]["s2"].begin(); it != json["Levels"]["s2"].end(); ++it) entryKeys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"IsFirst", "IsGuide", "IsFirstLevel29", "SoundVolume", "IsSound", "pageNum",
                                             "Levels", "Achievements"}));
-  EXPECT_EQ(levelKeys, (std::vector<std::string>{"s1", "s2", "s3"}));
+  EXPECT_EQ(levelKeys, (std::vector<std::string>{"s2", "s10"}));
   EXPECT_EQ(entryKeys, (std::vector<std::string>{"ID", "Type", "IsTip", "IsAnswer", "unlockAchievement"}));
 }
 
