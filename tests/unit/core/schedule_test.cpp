@@ -74,7 +74,13 @@ TEST_F(Scheduler, AnEntryAddedDuringAPassFirstRunsInTheNext) {
 TEST_F(Scheduler, AFiniteTimerFiresOncePerIntervalWithZeroThenGoes) {
   Owner o = owner("timer");
   schedule.AddScheduleTimer(o.tickHandler(), &o, 1.0f, 0.0f, 3, 1000, false);
-  frames(8, 0.5f);
+  std::vector<int> firedIn;
+  for (int frame = 1; frame <= 8; ++frame) {
+    std::size_t before = o.given.size();
+    schedule.Update(0.5f);
+    if (o.given.size() > before) firedIn.push_back(frame);
+  }
+  EXPECT_EQ(firedIn, (std::vector<int>{2, 4, 6})) << "each full second of half-second frames";
   EXPECT_EQ(o.given, (std::vector<float>{0, 0, 0}));
   EXPECT_EQ(schedule.Count(), 0u);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -29,10 +30,17 @@ struct FailsOnce : Singleton<FailsOnce> {
   }
 };
 
+// Every thread waits at the gate until all have started, so the first reads really overlap.
 template <class Get>
 void readFromThreads(Get get) {
+  constexpr int kThreads = 8;
+  std::latch gate(kThreads);
   std::vector<std::thread> threads;
-  for (int i = 0; i < 8; ++i) threads.emplace_back(get);
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&] {
+      gate.arrive_and_wait();
+      get();
+    });
   for (auto& t : threads) t.join();
 }
 

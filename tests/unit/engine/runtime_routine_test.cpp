@@ -51,6 +51,40 @@ TEST_F(Routines_, WaitsResumeAtTheirFrames) {
   EXPECT_EQ(Routines::get().count(), 0u);
 }
 
+Routine nextFrameOnly(std::vector<std::string>& out) {
+  out.push_back("begin@" + std::to_string(Time::frameCount()));
+  co_await waitNextFrame();
+  out.push_back("next@" + std::to_string(Time::frameCount()));
+}
+
+// Starts a routine from inside the frame, in its update or its late update.
+struct StartsDuringTheFrame : Behaviour {
+  bool fromLateUpdate = false;
+  std::vector<std::string>* out = nullptr;
+  void update() override {
+    if (!fromLateUpdate && Time::frameCount() == 2) startRoutine(this, nextFrameOnly(*out));
+  }
+  void lateUpdate() override {
+    if (fromLateUpdate && Time::frameCount() == 2) startRoutine(this, nextFrameOnly(*out));
+  }
+};
+
+// Wherever in a frame a routine starts, a next-frame wait resumes in the following frame, never
+// later in the same one (the resume pass comes after the updates).
+TEST_F(Routines_, ANextFrameWaitStartedInsideAFrameResumesInTheNextOne) {
+  for (bool late : {false, true}) {
+    SCOPED_TRACE(late ? "from late update" : "from update");
+    Time::reset();
+    std::vector<std::string> out;
+    auto* host = World::get().createObject("H")->addComponent<StartsDuringTheFrame>();
+    host->fromLateUpdate = late;
+    host->out = &out;
+    frames(3);
+    EXPECT_EQ(out, (std::vector<std::string>{"begin@2", "next@3"}));
+    World::get().destroyImmediate(host->sceneObject());
+  }
+}
+
 Routine forever(int& ticks) {
   for (;;) {
     ++ticks;

@@ -108,8 +108,12 @@ TEST_F(PointerWorld, ListenerCallbacksRunInOrderAndRemoveTheLatestEqualOne) {
   listener->onPointerDown(data);
   EXPECT_EQ((std::vector<std::string>{"a", "b", "a"}), calls);
 
-  // Built again from the same target and method, it takes out the latest "a".
+  // Built again from the same target and method, it takes out the latest "a": the earliest one
+  // stays ahead of "b".
   listener->OnDown.remove(D::Bind<&Counter::hit>(&a));
+  calls.clear();
+  listener->onPointerDown(data);
+  EXPECT_EQ((std::vector<std::string>{"a", "b"}), calls);
   listener->OnDown.remove(D::Bind<&Counter::hit>(&a));
   listener->OnDown.remove(D::Bind<&Counter::hit>(&a));  // not there any more: nothing
   calls.clear();
