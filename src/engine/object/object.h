@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/platform/assert.h"
+
 namespace engine {
 
 class ClassInfo;
@@ -49,7 +51,8 @@ class Object {
 };
 
 // A weak handle to an object; compares equal to nullptr once the object is destroyed.
-// Cheap to copy; never owns the object. Main thread only.
+// Cheap to copy; never owns the object. Main thread only. Dereferencing a null handle (with -> or
+// *) is a programmer error; test it or use get().
 template <class T>
 class Ref {
  public:
@@ -60,8 +63,8 @@ class Ref {
   Ref(const Ref<U>& other) : ptr_(other.get()), life_(other.get() ? other.get()->lifeToken() : nullptr) {}
 
   T* get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return checked(); }
+  T& operator*() const { return *checked(); }
   explicit operator bool() const { return get() != nullptr; }
 
   // The same object, seen as U (null when it is not one).
@@ -75,6 +78,12 @@ class Ref {
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
  private:
+  T* checked() const {
+    T* object = get();
+    OT_ASSERT(object, "a Ref to a destroyed object (or to none) was dereferenced");
+    return object;
+  }
+
   T* ptr_ = nullptr;
   std::shared_ptr<LifeToken> life_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/object/registry.h"
 #include "engine/object/world.h"
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -78,6 +79,11 @@ Component* SceneObject::addComponent(const std::string& className) {
 
 Component* SceneObject::attachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
+  OT_ASSERT(raw, "attachComponent: no component given to " + path());
+  // The object's own Transform is made with it; another would leave transform() stale.
+  const bool secondTransform = dynamic_cast<Transform*>(raw) != nullptr;
+  OT_ASSERT(!secondTransform, "attachComponent: " + path() + " already has its Transform");
+  if (!raw || secondTransform) return nullptr;
   raw->owner_ = this;
   components_.push_back(std::move(component));
   World::get().componentAdded(*raw);

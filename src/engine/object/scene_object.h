@@ -55,15 +55,13 @@ class SceneObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T, class... Args>
   T* addComponent(Args&&... args) {
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    T* raw = c.get();
-    attachComponent(std::move(c));
-    return raw;
+    return static_cast<T*>(attachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
   }
   // Adds a component by registered class name; nullptr (logged) when the name is unknown or not
   // a component.
   Component* addComponent(const std::string& className);
-  // Adds an already created component (registry factories, loaders).
+  // Adds an already created component (registry factories, loaders). A missing component or a
+  // second Transform is a programmer error; nothing is added then.
   Component* attachComponent(std::unique_ptr<Component> component);
 
   template <class T>

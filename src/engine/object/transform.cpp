@@ -4,6 +4,7 @@
 #include "engine/object/scene.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
+#include "engine/platform/assert.h"
 
 namespace engine {
 
@@ -93,6 +94,7 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(int index) {
+  OT_ASSERT(index >= 0, "setSiblingIndex: negative index " + std::to_string(index));
   SceneObject* o = sceneObject();
   if (!o) return;
   auto& list = o->parent() ? o->parent()->children_ : o->scene()->roots_;

@@ -39,6 +39,7 @@ class Transform : public Component {
   std::size_t childCount() const;
   Transform* child(std::size_t index) const;
   int siblingIndex() const;
+  // An index past the end means the last place; a negative one is a programmer error.
   void setSiblingIndex(int index);
   void setAsLastSibling();
   void setAsFirstSibling();

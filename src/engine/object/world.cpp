@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/assert.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -176,6 +177,11 @@ std::unique_ptr<SceneObject> World::detach(SceneObject& o) {
 }
 
 void World::reparent(SceneObject& o, SceneObject* newParent, int siblingIndex) {
+  // Under itself or its own descendant the object would own its own tree and drop out of the scene.
+  bool cycle = false;
+  for (SceneObject* p = newParent; p && !cycle; p = p->parent_) cycle = p == &o;
+  OT_ASSERT(!cycle, "reparent: " + o.path() + " cannot go under itself or its own descendant");
+  if (cycle) return;
   bool wasActive = o.activeInHierarchy_;
   auto owned = detach(o);
   if (!owned) return;

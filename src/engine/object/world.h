@@ -71,6 +71,7 @@ class World {
   void componentAdded(Component& c);
   void setEnabled(Component& c, bool enabled);
   void setActive(SceneObject& o, bool active);
+  // Moving `o` under itself or its own descendant is a programmer error (nothing moves).
   void reparent(SceneObject& o, SceneObject* newParent, int siblingIndex = -1);
 
   std::size_t behaviourCount() const;
