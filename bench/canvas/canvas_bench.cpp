@@ -55,13 +55,11 @@ void buildWidgets() {
   }
 }
 
-void runCanvasFrames(benchmark::State& state, RenderBackendKind backend) {
-  installInput(InputBackendKind::Scripted);
-  if (!installRenderer({backend})) {
-    state.SkipWithError("cannot create the renderer");
+void runCanvasFrames(benchmark::State& state, const char* backend) {
+  if (!installInput("scripted") || !installRenderer({backend}) || !installCanvas()) {
+    state.SkipWithError("cannot install the input, the renderer or the canvas");
     return;
   }
-  installCanvas();
   buildWidgets();
   for (int i = 0; i < 3; ++i) FrameLoop::get().runFrame(1.0f / 60);
   for (auto _ : state) FrameLoop::get().runFrame(1.0f / 60);
@@ -71,7 +69,7 @@ void runCanvasFrames(benchmark::State& state, RenderBackendKind backend) {
   uninstallInput();
 }
 
-void BM_CanvasFrameSoftware(benchmark::State& state) { runCanvasFrames(state, RenderBackendKind::Software); }
+void BM_CanvasFrameSoftware(benchmark::State& state) { runCanvasFrames(state, "software"); }
 
 // The floor: the same quads, drawn by SDL's software renderer from one vertex list.
 void BM_BareSdlSoftwareQuads(benchmark::State& state) {

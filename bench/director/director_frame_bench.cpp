@@ -26,7 +26,7 @@ struct Work {
 void BM_DirectorEndOfFrame(benchmark::State& state) {
   engine::World::get().reset();
   engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
-  engine::installSound(true);  // the null mixer
+  if (!engine::installSound("null")) state.SkipWithError("no null mixer");
   engine::SceneObject* root = engine::World::get().createObject("OTDirectorGo");
   auto* go = root->addComponent<OTDirectorGo>();
   OTDirectorCreateAudioManager(root);

@@ -54,8 +54,11 @@ void buildScene() {
   }
 }
 
-void runEngineFrames(benchmark::State& state, RenderBackendKind backend) {
-  installInput(InputBackendKind::Scripted);
+void runEngineFrames(benchmark::State& state, const char* backend) {
+  if (!installInput("scripted")) {
+    state.SkipWithError("cannot install the scripted input");
+    return;
+  }
   Physics2D::install();
   if (!installRenderer({backend})) {
     state.SkipWithError("cannot create the renderer");
@@ -72,8 +75,8 @@ void runEngineFrames(benchmark::State& state, RenderBackendKind backend) {
   Physics2D::uninstall();
 }
 
-void BM_EngineFrameSoftware(benchmark::State& state) { runEngineFrames(state, RenderBackendKind::Software); }
-void BM_EngineFrameNull(benchmark::State& state) { runEngineFrames(state, RenderBackendKind::Null); }
+void BM_EngineFrameSoftware(benchmark::State& state) { runEngineFrames(state, "software"); }
+void BM_EngineFrameNull(benchmark::State& state) { runEngineFrames(state, "null"); }
 
 void BM_BareSdlSoftwareQuads(benchmark::State& state) {
   bench::BareSdlQuads loop(640, 1136, kQuad, quadPositions());

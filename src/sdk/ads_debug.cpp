@@ -8,4 +8,12 @@ OTAdsCode AdsDebug::ShowRewardedVideo() {
   return OTAdsCode::OK;
 }
 
-void installAdsDebug() { BNADSManager::Init(std::make_shared<AdsDebug>()); }
+engine::Status installAdsDebug() {
+  BNADSManager::Init(std::make_shared<AdsDebug>());
+  return engine::Status::success();
+}
+
+void uninstallAdsDebug() {
+  // Another adapter installed since stays.
+  if (dynamic_cast<AdsDebug*>(BNADSManager::Adapter())) BNADSManager::Init(nullptr);
+}

@@ -2,6 +2,7 @@
 // An ads adapter for playing and testing the reward paths without an ads layer: every ad is
 // permitted and ready, interstitials "show" at once, and a rewarded video counts as watched at
 // once (the result event is posted with true inside the request).
+#include "engine/platform/result.h"
 #include "sdk/iads_adapter.h"
 
 class AdsDebug : public IADSAdapter {
@@ -19,4 +20,6 @@ class AdsDebug : public IADSAdapter {
 };
 
 // The player's "--ads debug": installs AdsDebug as the ads facade's adapter.
-void installAdsDebug();
+engine::Status installAdsDebug();
+// Removes AdsDebug if it is still the adapter; nothing otherwise.
+void uninstallAdsDebug();

@@ -7,7 +7,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/object/world.h"
-#include "engine/runtime/frame_loop.h"
 #include "ui/ot_dialog_simulated.h"
 
 namespace {
@@ -19,18 +18,6 @@ constexpr int kSortingOrder = 32000;
 constexpr engine::Vec2 kReference{640, 1136};
 constexpr engine::Vec2 kBoxSize{560, 340};
 constexpr engine::Vec2 kButtonSize{220, 72};
-
-struct OverlayState {
-  int hookId = 0;
-  engine::Ref<engine::SceneObject> root;
-  std::weak_ptr<OTDialogStandIn> drawnFor;
-  unsigned drawnRevision = 0;
-};
-
-OverlayState& state() {
-  static OverlayState s;
-  return s;
-}
 
 engine::SceneObject* uiChild(engine::SceneObject* parent, const std::string& name, engine::Vec2 anchorMin,
                              engine::Vec2 anchorMax, engine::Vec2 position, engine::Vec2 size) {
@@ -89,8 +76,44 @@ void drawDialog(engine::SceneObject* root, const OTSimulatedDialog& d) {
   if (!d.ok.empty()) button("Ok", d.ok, true, both ? 130.0f : 0.0f);
 }
 
-engine::SceneObject* ensureRoot() {
-  if (engine::SceneObject* root = state().root.get()) return root;
+// Draws the simulated platform's dialogs under a hidden persistent overlay canvas.
+class InGameDialogOverlay : public NativeDialogView {
+ public:
+  ~InGameDialogOverlay() override {
+    if (engine::SceneObject* root = root_.get()) engine::World::get().destroyImmediate(root);
+  }
+  const char* name() const override { return "simulated"; }
+  void sync() override;
+
+ private:
+  engine::SceneObject* ensureRoot();
+
+  engine::Ref<engine::SceneObject> root_;
+  std::weak_ptr<OTDialogStandIn> drawnFor_;
+  unsigned drawnRevision_ = 0;
+};
+
+void InGameDialogOverlay::sync() {
+  std::shared_ptr<OTDialogStandIn> side = OTDialogStandIn::current();
+  const bool sameSide = side && drawnFor_.lock() == side;
+  if (sameSide && root_ && side->revision() == drawnRevision_) return;
+  if (!side && !root_) return;
+
+  // Rebuilt whole: dialogs are few and change only when one opens or closes.
+  if (engine::SceneObject* root = root_.get()) {
+    for (std::size_t i = root->childCount(); i-- > 0;) engine::World::get().destroyImmediate(root->child(i));
+  }
+  drawnFor_ = side;
+  if (!side) return;
+  drawnRevision_ = side->revision();
+  auto open = side->openDialogs();
+  if (open.empty()) return;
+  engine::SceneObject* root = ensureRoot();
+  for (const auto& d : open) drawDialog(root, d);
+}
+
+engine::SceneObject* InGameDialogOverlay::ensureRoot() {
+  if (engine::SceneObject* root = root_.get()) return root;
   engine::SceneObject* root = engine::World::get().createObject(kRootName, nullptr, true);
   auto* canvas = root->addComponent<engine::Canvas>();
   canvas->setRenderMode(engine::RenderMode::ScreenSpaceOverlay);
@@ -101,33 +124,10 @@ engine::SceneObject* ensureRoot() {
   root->addComponent<engine::GraphicRaycaster>();
   root->setHidden(true);
   root->setPersistent();
-  state().root = root;
+  root_ = root;
   return root;
 }
 
 }  // namespace
 
-void syncNativeDialogOverlay() {
-  std::shared_ptr<OTDialogStandIn> side = OTDialogStandIn::current();
-  OverlayState& s = state();
-  const bool sameSide = side && s.drawnFor.lock() == side;
-  if (sameSide && s.root && side->revision() == s.drawnRevision) return;
-  if (!side && !s.root) return;
-
-  // Rebuilt whole: dialogs are few and change only when one opens or closes.
-  if (engine::SceneObject* root = s.root.get()) {
-    for (std::size_t i = root->childCount(); i-- > 0;) engine::World::get().destroyImmediate(root->child(i));
-  }
-  s.drawnFor = side;
-  if (!side) return;
-  s.drawnRevision = side->revision();
-  auto open = side->openDialogs();
-  if (open.empty()) return;
-  engine::SceneObject* root = ensureRoot();
-  for (const auto& d : open) drawDialog(root, d);
-}
-
-void installNativeDialogOverlay() {
-  if (state().hookId != 0) return;
-  state().hookId = engine::FrameLoop::get().addHook(engine::FramePhase::Input, "native dialogs", [] { syncNativeDialogOverlay(); });
-}
+std::unique_ptr<NativeDialogView> createInGameDialogOverlay() { return std::make_unique<InGameDialogOverlay>(); }

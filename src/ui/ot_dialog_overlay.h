@@ -6,10 +6,10 @@
 //   OTNativeDialogs/Dialog<id>            the dimmed screen (a tap cancels)
 //   OTNativeDialogs/Dialog<id>/Box        Title, Message, Ok (confirm), Close (cancel)
 // Main thread.
+#include <memory>
 
-// Start-up, after installCanvas(): keeps the drawn dialogs in step with the simulated platform
-// dialogs at the start of every frame. Calling it again does nothing.
-void installNativeDialogOverlay();
+#include "ui/ot_native_dialogs.h"
 
-// Brings the drawing up to date now (the frame hook calls it; tests may too).
-void syncNativeDialogOverlay();
+// The "simulated" view of ot_native_dialogs.h; it needs the canvas layer. Destroying it takes
+// the drawn dialogs away.
+std::unique_ptr<NativeDialogView> createInGameDialogOverlay();

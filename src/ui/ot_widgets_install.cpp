@@ -1,5 +1,12 @@
 #include "ui/ot_widgets_install.h"
 
+#include "core/schedule.h"
 #include "ui/drag_manager.h"
 
-void installWidgets() { DragManager::SP().Init(); }
+engine::Status installWidgets() {
+  DragManager::SP().Init();
+  return engine::Status::success();
+}
+
+// The drag manager's loop is its only entry on the scheduler.
+void uninstallWidgets() { OTSchedule::SP().RemoveAllSchedule(&DragManager::SP()); }

@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/director/ot_director.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/canvas_setup.h"
 #include "engine/fsm/fsm_install.h"
 #include "engine/input/input_setup.h"
-#include "engine/object/world.h"
 #include "engine/java/java_bridge.h"
+#include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/pointer/pointer_script_commands.h"
 #include "engine/render/render_setup.h"
@@ -19,48 +23,85 @@
 #include "engine/tween/tween.h"
 #include "game/flow/script_commands.h"
 #include "sdk/ads_debug.h"
-#include "ui/ot_dialog_overlay.h"
+#include "ui/ot_native_dialogs.h"
 #include "ui/ot_widgets_install.h"
 
 namespace otgame {
 
-engine::Status installLayers(const PlayerOptions& o) {
-  if (!o.headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) != 0)
-    return engine::Error{std::string("cannot start SDL: ") + SDL_GetError()};
+namespace {
 
-  engine::RenderOptions render;
-  // Headless runs draw with the software renderer, so scripts can take screenshots.
-  render.backend = o.headless ? engine::RenderBackendKind::Software : engine::RenderBackendKind::Window;
-  render.width = o.width;
-  render.height = o.height;
-  render.title = engine::ProjectSettings::current().productName;
-  if (auto st = engine::installRenderer(render); !st) return st;
+// One subsystem the player starts: its name for messages and its install/uninstall pair.
+struct Layer {
+  std::string name;
+  std::function<engine::Status()> install;
+  std::function<void()> uninstall;
+};
 
-  engine::InputOptions input;
-  input.plainMouse = o.mouse;
-  engine::installInput(o.headless ? engine::InputBackendKind::Scripted : engine::InputBackendKind::Sdl, input);
-  engine::installPointerScriptCommands();
-  engine::installCanvas();
-  installNativeDialogOverlay();
-  engine::installTweens();
-  engine::installAnimation();
-  engine::installSound(o.headless);
-  if (auto st = engine::installStateMachines(); !st) return st;
-  // The phone's native plugin and dialogs are simulated on the desktop.
-  if (!engine::installJavaBridge("simulated")) return engine::Error{"cannot start the simulated native bridge"};
+// The layers up now, in start-up order.
+std::vector<Layer> installed;
 
-  installDirector();
-  if (o.ads == "debug") installAdsDebug();
+engine::Status startSdl() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) != 0) return engine::Error{SDL_GetError()};
   return engine::Status::success();
 }
 
-void afterBoot(const PlayerOptions& /*options*/) {
-  // The framework's scheduler exists once the director has booted.
-  installWidgets();
-  installGameScriptCommands();
+void uninstallAll() {
+  for (auto it = installed.rbegin(); it != installed.rend(); ++it) it->uninstall();
+  installed.clear();
 }
 
-void shutdownLayers(const PlayerOptions& o) {
+engine::Status installAll(std::vector<Layer> layers) {
+  for (auto& layer : layers) {
+    if (auto st = layer.install(); !st) {
+      uninstallAll();
+      return engine::Error{layer.name + ": " + st.error()};
+    }
+    installed.push_back(std::move(layer));
+  }
+  return engine::Status::success();
+}
+
+// In start-up order: each layer needs only those above it.
+std::vector<Layer> layersFor(const PlayerOptions& o) {
+  engine::RenderOptions render;
+  render.backend = o.renderer;
+  render.width = o.width;
+  render.height = o.height;
+  render.title = engine::ProjectSettings::current().productName;
+  engine::InputOptions input;
+  input.plainMouse = o.mouse;
+
+  std::vector<Layer> layers;
+  // Headless runs need no platform; a backend that does start SDL's part itself.
+  if (!o.headless) layers.push_back({"SDL", startSdl, SDL_Quit});
+  layers.push_back({"renderer", [render] { return engine::installRenderer(render); }, engine::uninstallRenderer});
+  layers.push_back({"input", [name = o.input, input] { return engine::installInput(name, input); }, engine::uninstallInput});
+  layers.push_back({"pointer script commands", engine::installPointerScriptCommands, engine::uninstallPointerScriptCommands});
+  layers.push_back({"canvas", engine::installCanvas, engine::uninstallCanvas});
+  layers.push_back({"native dialogs", [name = o.dialogs] { return installNativeDialogs(name); }, uninstallNativeDialogs});
+  layers.push_back({"tweens", engine::installTweens, engine::uninstallTweens});
+  layers.push_back({"animation", engine::installAnimation, engine::uninstallAnimation});
+  layers.push_back({"sound", [name = o.audio] { return engine::installSound(name); }, engine::uninstallSound});
+  layers.push_back({"state machines", engine::installStateMachines, engine::uninstallStateMachines});
+  layers.push_back({"Java bridge", [name = o.java] { return engine::installJavaBridge(name); }, engine::uninstallJavaBridge});
+  layers.push_back({"director", installDirector, uninstallDirector});
+  if (o.ads == "debug") layers.push_back({"debug ads", installAdsDebug, uninstallAdsDebug});
+  return layers;
+}
+
+}  // namespace
+
+engine::Status installLayers(const PlayerOptions& o) { return installAll(layersFor(o)); }
+
+engine::Status installLayersAfterBoot() {
+  // The framework's scheduler exists once the director has booted.
+  return installAll({
+      {"widgets", installWidgets, uninstallWidgets},
+      {"game script commands", installGameScriptCommands, uninstallGameScriptCommands},
+  });
+}
+
+void uninstallLayers(const PlayerOptions& o) {
   if (!o.screenshot.empty()) {
     if (auto st = engine::saveScreenshotAtExit(o.screenshot); !st) engine::log::error(st.error());
   }
@@ -69,10 +110,7 @@ void shutdownLayers(const PlayerOptions& o) {
   engine::World::get().reset();
   engine::Routines::get().clear();
   engine::Resources::clearCache();
-  engine::shutdownSound();
-  engine::uninstallInput();
-  engine::uninstallRenderer();
-  if (!o.headless) SDL_Quit();
+  uninstallAll();
 }
 
 }  // namespace otgame

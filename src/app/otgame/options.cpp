@@ -1,11 +1,43 @@
 #include "options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+
+#include "engine/input/input_setup.h"
+#include "engine/java/java_bridge.h"
+#include "engine/platform/backend_table.h"
+#include "engine/render/render_setup.h"
+#include "engine/sound/sound.h"
+#include "ui/ot_native_dialogs.h"
 
 namespace otgame {
 
 namespace {
+
+// The options that pick a backend by name from a subsystem's table.
+struct BackendOption {
+  const char* option;
+  const char* kind;  // the subsystem, as errors name it
+  std::string PlayerOptions::*field;
+  std::vector<std::string> (*names)();
+  const char* windowDefault;
+  const char* headlessDefault;
+};
+
+const BackendOption kBackendOptions[] = {
+    {"--renderer", "renderer", &PlayerOptions::renderer, engine::rendererBackendNames, "sdl", "software"},
+    {"--input", "input", &PlayerOptions::input, engine::inputBackendNames, "sdl", "scripted"},
+    {"--audio", "audio", &PlayerOptions::audio, engine::audioBackendNames, "sdl", "null"},
+    {"--java", "Java bridge", &PlayerOptions::java, engine::java::javaBackendNames, "simulated", "simulated"},
+    {"--dialogs", "native dialog", &PlayerOptions::dialogs, nativeDialogBackendNames, "simulated", "simulated"},
+};
+
+const BackendOption* backendOption(const std::string& name) {
+  for (const auto& b : kBackendOptions)
+    if (name == b.option) return &b;
+  return nullptr;
+}
 
 bool parseNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
@@ -19,10 +51,17 @@ const std::set<std::string> kValued = {"--frames", "--dt",     "--resources", "-
                                        "--scene",  "--script", "--screenshot", "--size",    "--level",
                                        "--ads",    "--record"};
 
+bool takesValue(const std::string& option) { return kValued.count(option) || backendOption(option); }
+
 engine::Status apply(PlayerOptions& o, const std::string& name, const std::string& value) {
   auto bad = [&](const std::string& why) { return engine::Error{"option " + name + ": " + why}; };
   double n = 0;
-  if (name == "--frames") {
+  if (const BackendOption* b = backendOption(name)) {
+    std::vector<std::string> names = b->names();
+    if (std::find(names.begin(), names.end(), value) == names.end())
+      return bad(engine::unknownBackendError(b->kind, value, names).message);
+    o.*(b->field) = value;
+  } else if (name == "--frames") {
     if (!parseNumber(value, n) || n < 0) return bad("expected a number of frames");
     o.frames = static_cast<long>(n);
   } else if (name == "--dt") {
@@ -62,10 +101,10 @@ engine::Status parseInto(PlayerOptions& o, const std::vector<std::string>& args,
       hasValue = true;
     }
     if (seen && seen->count(a)) {
-      if (kValued.count(a) && !hasValue) ++i;
+      if (takesValue(a) && !hasValue) ++i;
       continue;  // the command line already set it
     }
-    if (kValued.count(a)) {
+    if (takesValue(a)) {
       if (!hasValue) {
         if (i + 1 >= args.size()) return engine::Error{"option " + a + ": needs a value"};
         value = args[++i];
@@ -96,7 +135,21 @@ engine::Status applyScriptOptions(PlayerOptions& options, const std::vector<std:
   return parseInto(options, scriptOptions, &seen);
 }
 
+void chooseDefaultBackends(PlayerOptions& o) {
+  for (const auto& b : kBackendOptions)
+    if ((o.*(b.field)).empty()) o.*(b.field) = o.headless ? b.headlessDefault : b.windowDefault;
+}
+
 std::string usage() {
+  std::string backends;
+  for (const auto& b : kBackendOptions) {
+    std::string line = std::string("  ") + b.option + " NAME";
+    line.resize(24, ' ');
+    line += std::string(b.kind) + " backend: " + engine::joinBackendNames(b.names(), "|");
+    if (std::string(b.windowDefault) == b.headlessDefault) line += std::string(" (default ") + b.windowDefault + ")";
+    else line += std::string(" (default ") + b.windowDefault + ", headless " + b.headlessDefault + ")";
+    backends += line + "\n";
+  }
   return R"(usage: otgame [options]
   --headless            run without a window, with a fixed time step
   --frames N            headless: stop after N frames
@@ -112,8 +165,7 @@ std::string usage() {
   --lang CODE           the system language, e.g. en, zh-cn
   --mouse               plain mouse input instead of touch emulation
   --ads debug           every rewarded video counts as watched at once
-  --help, --version
-)";
+)" + backends + "  --help, --version\n";
 }
 
 }  // namespace otgame

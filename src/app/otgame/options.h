@@ -23,6 +23,13 @@ struct PlayerOptions {
   bool mouse = false;             // plain mouse input instead of touch emulation
   std::string level;              // start straight into a level (game layer)
   std::string ads;                // "debug": every rewarded video counts as watched
+  // Backends by name, checked against their tables when parsed; "" until
+  // chooseDefaultBackends() picks the run's defaults (a window or headless).
+  std::string renderer;           // --renderer
+  std::string input;              // --input
+  std::string audio;              // --audio
+  std::string java;               // --java
+  std::string dialogs;            // --dialogs (how the native dialogs are seen)
   bool help = false;
   bool version = false;
 };
@@ -32,6 +39,11 @@ engine::Result<PlayerOptions> parseOptions(const std::vector<std::string>& args)
 // Applies words from a script's option lines to options not given on the command line.
 engine::Status applyScriptOptions(PlayerOptions& options, const std::vector<std::string>& scriptOptions,
                                   const std::vector<std::string>& commandLine);
+// Fills the backends not asked for: a window gets the sdl renderer, input and mixer, a headless
+// run the software renderer (scripts take screenshots), scripted input and the null mixer; both
+// the simulated Java bridge and dialogs. Call once `headless` is final.
+void chooseDefaultBackends(PlayerOptions& options);
+// The --help text; the backend options list the names of their tables.
 std::string usage();
 
 }  // namespace otgame

@@ -90,6 +90,38 @@ int runWindowed() {
   return 0;
 }
 
+// With the layers installed: boots the framework, opens the first scene and runs the frames.
+// Returns the exit status; the caller uninstalls the layers whatever happened.
+int play(const PlayerOptions& o, const std::string& firstScene, std::optional<engine::Script>& script) {
+  auto& loop = engine::FrameLoop::get();
+  loop.runBootHooks();
+  if (auto st = installLayersAfterBoot(); !st) return fail("otgame: " + st.error());
+  std::string first = o.scene.empty() ? firstScene : o.scene;
+  if (first.empty()) return fail("otgame: no scene to open: set firstScene in ProjectSettings or pass --scene");
+  // A scene named on the command line wins over one the start-up code asked for.
+  if (!o.scene.empty()) engine::SceneManager::cancelPendingLoad();
+  if (auto st = engine::SceneManager::loadSceneNow(first); !st) return fail("otgame: " + st.error());
+  engine::SceneManager::setFallbackScene(first);
+  // --level starts a level once start-up is done, the way level select does; its scene
+  // replaces the first scene in the first frame.
+  if (!o.level.empty()) {
+    if (!LevelVoCfgMgr::SP().Has(o.level))
+      return fail("otgame: --level " + o.level + ": no such level in the level table (Configs/LevelCfg)");
+    LevelManager::SP().CreateLevel(o.level);
+  }
+
+  int status = 0;
+  if (o.headless) {
+    std::optional<engine::ScriptRunner> runner;
+    if (script) runner.emplace(std::move(*script));
+    status = runHeadless(o, runner ? &*runner : nullptr);
+  } else {
+    status = runWindowed();
+  }
+  engine::World::get().sendApplicationQuit();
+  return status;
+}
+
 }  // namespace
 
 std::string findAssets(const std::string& option, const std::string& programDir) {
@@ -127,6 +159,7 @@ int runPlayer(const std::vector<std::string>& args) {
     script = std::move(s).value();
     o.headless = true;  // scripts drive headless runs
   }
+  chooseDefaultBackends(o);
 
   std::string assets = findAssets(o.resources, programDirectory());
   if (assets.empty()) {
@@ -154,34 +187,8 @@ int runPlayer(const std::vector<std::string>& args) {
                     engine::platform::dataFolder());
 
   if (auto st = installLayers(o); !st) return fail("otgame: " + st.error());
-
-  auto& loop = engine::FrameLoop::get();
-  loop.runBootHooks();
-  afterBoot(o);
-  std::string first = o.scene.empty() ? ps.firstScene : o.scene;
-  if (first.empty()) return fail("otgame: no scene to open: set firstScene in ProjectSettings or pass --scene");
-  // A scene named on the command line wins over one the start-up code asked for.
-  if (!o.scene.empty()) engine::SceneManager::cancelPendingLoad();
-  if (auto st = engine::SceneManager::loadSceneNow(first); !st) return fail("otgame: " + st.error());
-  engine::SceneManager::setFallbackScene(first);
-  // --level starts a level once start-up is done, the way level select does; its scene
-  // replaces the first scene in the first frame.
-  if (!o.level.empty()) {
-    if (!LevelVoCfgMgr::SP().Has(o.level))
-      return fail("otgame: --level " + o.level + ": no such level in the level table (Configs/LevelCfg)");
-    LevelManager::SP().CreateLevel(o.level);
-  }
-
-  int status = 0;
-  if (o.headless) {
-    std::optional<engine::ScriptRunner> runner;
-    if (script) runner.emplace(std::move(*script));
-    status = runHeadless(o, runner ? &*runner : nullptr);
-  } else {
-    status = runWindowed();
-  }
-  engine::World::get().sendApplicationQuit();
-  shutdownLayers(o);
+  int status = play(o, ps.firstScene, script);
+  uninstallLayers(o);
   engine::log::openFile("");
   return status;
 }

@@ -175,12 +175,25 @@ void OTDirector::StopRoutine(const std::string& methodName) {
 ::OTUICanvas* OTDirector::UICanvas() const { return m_OTUICanvas.get(); }
 engine::SceneObject* OTDirector::Root() const { return m_Root ? m_Root->sceneObject() : nullptr; }
 
-void installDirector() {
-  engine::FrameLoop::get().addBootHook([] {
+namespace {
+int bootHook = 0;
+}
+
+engine::Status installDirector() {
+  if (bootHook) return engine::Status::success();
+  bootHook = engine::FrameLoop::get().addBootHook([] {
+    bootHook = 0;
     try {
       OTDirector::Initialize();
     } catch (const std::exception& e) {
       engine::log::error(std::string("OTDirector: start-up stopped: ") + e.what());
     }
   });
+  return engine::Status::success();
+}
+
+void uninstallDirector() {
+  if (bootHook) engine::FrameLoop::get().removeBootHook(bootHook);
+  bootHook = 0;
+  OTDirector::Shutdown();
 }

@@ -18,6 +18,7 @@
 #include "core/director/ot_screen_adaptation.h"
 #include "engine/object/component.h"
 #include "engine/object/registry.h"
+#include "engine/platform/result.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/routine.h"
 #include "engine/scene/scene_manager.h"
@@ -66,7 +67,7 @@ class OTDirector {
   static void Initialize();
   // The director, nullptr before Initialize.
   static OTDirector* SP() { return s_director.get(); }
-  // Destroys the director, its root object and the UI canvas (tests; the game never calls it).
+  // Destroys the director, its root object and the UI canvas (tests and uninstallDirector).
   static void Shutdown();
 
   // Called after each scene change once the main camera is prepared, in the order added.
@@ -130,5 +131,8 @@ class OTDirector {
 };
 
 // Registers OTDirector::Initialize as the engine's boot hook; a boot error is logged. The
-// player calls it once at start-up, before the boot hooks run.
-void installDirector();
+// player calls it once at start-up, before the boot hooks run; again before they run is harmless.
+engine::Status installDirector();
+// Forgets the boot hook if it has not run, else shuts the director down; nothing when not
+// installed.
+void uninstallDirector();

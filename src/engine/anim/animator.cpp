@@ -177,12 +177,20 @@ void Animator::updateAll(float deltaTime) {
   std::erase(list, nullptr);
 }
 
-void installAnimation() {
+namespace {
+int animatorHook = 0;
+}
+
+Status installAnimation() {
   registerAnimationClipLoader();
-  static bool hooked = false;
-  if (hooked) return;
-  hooked = true;
-  FrameLoop::get().addHook(FramePhase::Animation, "animators", [] { Animator::updateAll(Time::deltaTime()); });
+  if (!animatorHook)
+    animatorHook = FrameLoop::get().addHook(FramePhase::Animation, "animators", [] { Animator::updateAll(Time::deltaTime()); });
+  return Status::success();
+}
+
+void uninstallAnimation() {
+  if (animatorHook) FrameLoop::get().removeHook(animatorHook);
+  animatorHook = 0;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/object/component.h"
 #include "engine/object/registry.h"
+#include "engine/platform/result.h"
 
 namespace engine {
 
@@ -67,7 +68,10 @@ class Animator : public Component {
   float speed_ = 1;
 };
 
-// Registers the clip loader and advances animators in FramePhase::Animation; once at start-up.
-void installAnimation();
+// Registers the clip loader and advances animators in FramePhase::Animation; once at start-up
+// (again is harmless).
+Status installAnimation();
+// Stops advancing animators; nothing when not installed.
+void uninstallAnimation();
 
 }  // namespace engine

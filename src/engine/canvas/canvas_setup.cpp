@@ -14,6 +14,13 @@
 namespace engine {
 namespace {
 
+// What installCanvas added, for uninstallCanvas; all 0 when not installed.
+struct Installed {
+  int layoutHook = 0;
+  int overlay = 0;
+  int resolver = 0;
+} installed;
+
 // Overlay canvases draw above every camera, lower sorting order first.
 void drawOverlays(MeshBatch& batch) {
   std::vector<Canvas*> overlays;
@@ -36,15 +43,23 @@ std::optional<Vec2> uiScreenPoint(SceneObject& object) {
 
 }  // namespace
 
-void installCanvas() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
+Status installCanvas() {
+  if (installed.layoutHook) return Status::success();
   registerSpriteLoaders();
   registerMaterialLoader();
-  FrameLoop::get().addHook(FramePhase::Animation, "canvas layout", [] { CanvasUpdateRegistry::performUpdate(); });
-  RenderSystem::get().addOverlay(0, drawOverlays);
-  addScreenPointResolver(uiScreenPoint);
+  installed.layoutHook =
+      FrameLoop::get().addHook(FramePhase::Animation, "canvas layout", [] { CanvasUpdateRegistry::performUpdate(); });
+  installed.overlay = RenderSystem::get().addOverlay(0, drawOverlays);
+  installed.resolver = addScreenPointResolver(uiScreenPoint);
+  return Status::success();
+}
+
+void uninstallCanvas() {
+  if (!installed.layoutHook) return;
+  FrameLoop::get().removeHook(installed.layoutHook);
+  RenderSystem::get().removeOverlay(installed.overlay);
+  removeScreenPointResolver(installed.resolver);
+  installed = {};
 }
 
 }  // namespace engine

@@ -6,12 +6,23 @@
 
 namespace engine {
 
+namespace {
+int delayedDestroyHook = 0;
+}
+
 Status installStateMachines() {
-  static int hook = 0;
   // Routines phase: timed destructions are due with the routines that wait for game time, and
   // the deferred destroys of the same frame take them.
-  if (hook == 0) hook = FrameLoop::get().addHook(FramePhase::Routines, "fsm.delayedDestroy", runDelayedDestroys);
+  if (!delayedDestroyHook)
+    delayedDestroyHook = FrameLoop::get().addHook(FramePhase::Routines, "fsm.delayedDestroy", runDelayedDestroys);
   return FsmGlobals::loadProjectGlobals();
+}
+
+void uninstallStateMachines() {
+  if (!delayedDestroyHook) return;
+  FrameLoop::get().removeHook(delayedDestroyHook);
+  delayedDestroyHook = 0;
+  clearDelayedDestroys();
 }
 
 }  // namespace engine

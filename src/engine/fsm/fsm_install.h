@@ -7,5 +7,7 @@
 namespace engine {
 
 Status installStateMachines();
+// Removes the hook and forgets the pending timed destructions; nothing when not installed.
+void uninstallStateMachines();
 
 }  // namespace engine

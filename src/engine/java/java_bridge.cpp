@@ -1,17 +1,16 @@
 #include "engine/java/java_bridge.h"
 
-#include <map>
 #include <mutex>
 
 #include "engine/java/simulated/simulated_backend.h"
-#include "engine/platform/log.h"
+#include "engine/platform/backend_table.h"
 
 namespace engine::java {
 namespace {
 
 struct BridgeState {
   std::mutex lock;
-  std::map<std::string, JavaBackendFactory> factories{{"simulated", [] { return createSimulatedBackend(); }}};
+  BackendTable<JavaBackendFactory> backends{"Java bridge", {{"simulated", createSimulatedBackend}}};
   // Shared so that a call in flight on another thread keeps the backend it started with.
   std::shared_ptr<JavaBackend> current;
 };
@@ -46,41 +45,39 @@ JavaValue JavaFunctionProxy::invoke(const std::string& method, JavaArgs& args) {
 
 void registerJavaBackend(const std::string& name, JavaBackendFactory factory) {
   std::lock_guard guard(state().lock);
-  state().factories[name] = std::move(factory);
+  state().backends.add(name, std::move(factory));
 }
 
 std::vector<std::string> javaBackendNames() {
   std::lock_guard guard(state().lock);
-  std::vector<std::string> out;
-  for (auto& [name, factory] : state().factories) out.push_back(name);
-  return out;
+  return state().backends.names();
 }
 
 void installJavaMessageHook();
+void uninstallJavaMessageHook();
 
-bool installJavaBridge(const std::string& backendName) {
-  JavaBackendFactory factory;
-  {
+Status installJavaBridge(const std::string& backendName) {
+  auto factory = [&] {
     std::lock_guard guard(state().lock);
-    auto it = state().factories.find(backendName);
-    if (it != state().factories.end()) factory = it->second;
-  }
-  if (!factory) {
-    log::error("Java bridge: unknown backend \"" + backendName + "\"");
-    return false;
-  }
-  std::shared_ptr<JavaBackend> backend = factory();
-  if (!backend) {
-    log::error("Java bridge: backend \"" + backendName + "\" could not start");
-    return false;
-  }
+    return state().backends.find(backendName);
+  }();
+  if (!factory) return Error{factory.error()};
+  std::shared_ptr<JavaBackend> backend = factory.value()();
+  if (!backend) return Error{"the Java bridge backend \"" + backendName + "\" could not start"};
   {
     std::lock_guard guard(state().lock);
     state().current = std::move(backend);
   }
   clearJavaMessages();
   installJavaMessageHook();
-  return true;
+  return Status::success();
+}
+
+void uninstallJavaBridge() {
+  uninstallJavaMessageHook();
+  clearJavaMessages();
+  std::lock_guard guard(state().lock);
+  state().current.reset();
 }
 
 JavaBackend& javaBackend() { return *currentBackend(); }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/java/java_value.h"
+#include "engine/platform/result.h"
 
 namespace engine::java {
 
@@ -120,14 +121,19 @@ class JavaFunctionProxy : public JavaProxy {
 // --- Backends ----------------------------------------------------------------------------------
 
 using JavaBackendFactory = std::function<std::unique_ptr<JavaBackend>()>;
-// Adds a backend to the start-up table (the simulated one is always there).
+// Adds a backend to the start-up table, or replaces the one of that name (the simulated one is
+// always there).
 void registerJavaBackend(const std::string& name, JavaBackendFactory factory);
 std::vector<std::string> javaBackendNames();
 
 // Start-up: makes the named backend current (a fresh instance, so its stand-ins start anew) and
-// installs the frame hook that delivers Java's messages. False (logged, the current backend kept)
-// when the name is unknown. Calling it again replaces the backend; the hook is installed once.
-bool installJavaBridge(const std::string& backendName = "simulated");
+// installs the frame hook that delivers Java's messages. An unknown name (the error lists the
+// known ones) or a backend that cannot start is an error, and the current backend stays. Calling
+// it again replaces the backend; the hook is installed once.
+Status installJavaBridge(const std::string& backendName = "simulated");
+// Removes the hook, drops the queued messages and the backend (calls still in flight on other
+// threads finish on it); nothing when not installed.
+void uninstallJavaBridge();
 // The current backend; throws JavaException when none is installed.
 JavaBackend& javaBackend();
 bool javaBridgeInstalled();
@@ -147,6 +153,7 @@ void clearJavaMessages();
 }  // namespace engine::java
 
 namespace engine {
-// The start-up call as the player spells it.
+// The start-up calls as the player spells them.
 using java::installJavaBridge;
+using java::uninstallJavaBridge;
 }  // namespace engine

@@ -67,4 +67,9 @@ void installJavaMessageHook() {
   queue().hookId = FrameLoop::get().addHook(FramePhase::Input, "java messages", [] { deliverJavaMessages(); });
 }
 
+void uninstallJavaMessageHook() {
+  if (queue().hookId != 0) FrameLoop::get().removeHook(queue().hookId);
+  queue().hookId = 0;
+}
+
 }  // namespace engine::java

@@ -21,9 +21,13 @@ namespace {
 
 constexpr float kDefaultDragSeconds = 0.5f;
 
-std::vector<ScreenPointResolver>& resolvers() {
-  static std::vector<ScreenPointResolver> list;
-  return list;
+struct Resolvers {
+  std::vector<std::pair<int, ScreenPointResolver>> list;
+  int nextId = 1;
+};
+Resolvers& resolvers() {
+  static Resolvers r;
+  return r;
 }
 
 using Outcome = ScriptRunner::Outcome;
@@ -117,21 +121,41 @@ Outcome screenshotCommand(const ScriptLine& l) {
   return {};
 }
 
+const struct {
+  const char* name;
+  Outcome (*run)(const ScriptLine&);
+} kCommands[] = {
+    {"tap", tapCommand},
+    {"drag", dragCommand},
+    {"key", keyCommand},
+    {"expect object", expectObjectCommand},
+    {"screenshot", screenshotCommand},
+};
+
 }  // namespace
 
-void installPointerScriptCommands() {
-  ScriptRunner::registerCommand("tap", tapCommand);
-  ScriptRunner::registerCommand("drag", dragCommand);
-  ScriptRunner::registerCommand("key", keyCommand);
-  ScriptRunner::registerCommand("expect object", expectObjectCommand);
-  ScriptRunner::registerCommand("screenshot", screenshotCommand);
+Status installPointerScriptCommands() {
+  for (const auto& c : kCommands) ScriptRunner::registerCommand(c.name, c.run);
+  return Status::success();
 }
 
-void addScreenPointResolver(ScreenPointResolver resolver) { resolvers().push_back(std::move(resolver)); }
+void uninstallPointerScriptCommands() {
+  for (const auto& c : kCommands) ScriptRunner::removeCommand(c.name);
+}
+
+int addScreenPointResolver(ScreenPointResolver resolver) {
+  int id = resolvers().nextId++;
+  resolvers().list.emplace_back(id, std::move(resolver));
+  return id;
+}
+
+void removeScreenPointResolver(int id) {
+  std::erase_if(resolvers().list, [id](const auto& entry) { return entry.first == id; });
+}
 
 std::optional<Vec2> screenPointOf(SceneObject& object) {
-  for (auto it = resolvers().rbegin(); it != resolvers().rend(); ++it)
-    if (auto p = (*it)(object)) return p;
+  for (auto it = resolvers().list.rbegin(); it != resolvers().list.rend(); ++it)
+    if (auto p = it->second(object)) return p;
   Camera* camera = Camera::main();
   if (!camera) return std::nullopt;
   Rect box;

@@ -13,17 +13,21 @@
 #include <optional>
 
 #include "engine/platform/math.h"
+#include "engine/platform/result.h"
 #include "engine/object/scene_object.h"
 
 namespace engine {
 
-// Registers the commands with ScriptRunner::registerCommand (once; again is harmless).
-void installPointerScriptCommands();
+// Registers the commands with ScriptRunner::registerCommand (again is harmless).
+Status installPointerScriptCommands();
+// Removes them; nothing when not installed.
+void uninstallPointerScriptCommands();
 
 // A resolver returns the object's screen point, or nullopt when it does not know the object.
-// Later resolvers are asked first.
+// Later resolvers are asked first. The id is for removeScreenPointResolver.
 using ScreenPointResolver = std::function<std::optional<Vec2>(SceneObject&)>;
-void addScreenPointResolver(ScreenPointResolver resolver);
+int addScreenPointResolver(ScreenPointResolver resolver);
+void removeScreenPointResolver(int id);
 // The screen point the commands use for an object (nullopt: it has none).
 std::optional<Vec2> screenPointOf(SceneObject& object);
 // "@Path" -> the object, in the active scene or the persistent objects.

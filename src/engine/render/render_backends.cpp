@@ -39,7 +39,7 @@ class WindowDevice : public SdlRenderDevice {
     if (!renderer_) return Error{std::string("cannot create a renderer: ") + SDL_GetError()};
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-      snprintf(name_, sizeof name_, "window (%s)", info.name);
+      snprintf(name_, sizeof name_, "sdl (%s)", info.name);
       log::info(std::string("Render: window renderer ") + info.name);
     }
     updateLayout();
@@ -78,7 +78,7 @@ class WindowDevice : public SdlRenderDevice {
 
   SDL_Window* window_ = nullptr;
   float aspect_ = 1;
-  char name_[64] = "window";
+  char name_[64] = "sdl";
 };
 
 class SoftwareDevice : public SdlRenderDevice {

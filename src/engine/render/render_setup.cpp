@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/platform/backend_table.h"
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_device.h"
@@ -11,8 +12,29 @@
 namespace engine {
 
 namespace {
+
 int renderHook = 0;
+
+using DeviceResult = Result<std::unique_ptr<RenderDevice>>;
+int screenWidth(const RenderOptions& o) { return o.width > 0 ? o.width : kDesignWidth; }
+int screenHeight(const RenderOptions& o) { return o.height > 0 ? o.height : kDesignHeight; }
+
+DeviceResult openWindow(const RenderOptions& o) { return createWindowDevice(o.width, o.height, o.title, o.vsync); }
+DeviceResult openSoftware(const RenderOptions& o) { return createSoftwareDevice(screenWidth(o), screenHeight(o)); }
+DeviceResult openNull(const RenderOptions& o) { return createNullDevice(screenWidth(o), screenHeight(o)); }
+
+using OpenDevice = DeviceResult (*)(const RenderOptions&);
+
+const BackendTable<OpenDevice>& backends() {
+  static const BackendTable<OpenDevice> table("renderer", {
+      {"sdl", openWindow},
+      {"software", openSoftware},
+      {"null", openNull},
+  });
+  return table;
 }
+
+}  // namespace
 
 Result<std::pair<int, int>> parseScreenSize(const std::string& text) {
   auto x = text.find('x');
@@ -27,22 +49,16 @@ Result<std::pair<int, int>> parseScreenSize(const std::string& text) {
   return std::make_pair(w, h);
 }
 
-Result<std::unique_ptr<RenderDevice>> createRenderDevice(const RenderOptions& o) {
-  int w = o.width > 0 ? o.width : kDesignWidth, h = o.height > 0 ? o.height : kDesignHeight;
-  switch (o.backend) {
-    case RenderBackendKind::Window: return createWindowDevice(o.width, o.height, o.title, o.vsync);
-    case RenderBackendKind::Software: return createSoftwareDevice(w, h);
-    case RenderBackendKind::Null: break;
-  }
-  return createNullDevice(w, h);
-}
+std::vector<std::string> rendererBackendNames() { return backends().names(); }
 
 Status installRenderer(const RenderOptions& options) {
+  auto open = backends().find(options.backend);
+  if (!open) return Error{open.error()};
   registerSpriteLoaders();
   registerMaterialLoader();
   // Close the old device first: a second SDL window must not exist at the same time.
   RenderSystem::get().setDevice(nullptr);
-  auto device = createRenderDevice(options);
+  auto device = open.value()(options);
   if (!device) return Error{device.error()};
   RenderSystem::get().setDevice(std::move(device.value()));
   if (!renderHook) renderHook = FrameLoop::get().addHook(FramePhase::Render, "render", [] { RenderSystem::get().renderFrame(); });

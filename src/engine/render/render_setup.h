@@ -2,20 +2,19 @@
 // Start-up of the render layer, called by the player and by tests.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/result.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
 
-enum class RenderBackendKind {
-  Window,    // an SDL window (hardware renderer when available, software otherwise)
-  Software,  // an offscreen surface drawn by the software renderer (headless, screenshots)
-  Null,      // draws nothing (unit tests, fastest headless runs)
-};
-
 struct RenderOptions {
-  RenderBackendKind backend = RenderBackendKind::Window;
+  // The backend, a name of rendererBackendNames():
+  //   sdl       an SDL window (hardware renderer when available, software otherwise)
+  //   software  an offscreen surface drawn by the software renderer (headless, screenshots)
+  //   null      draws nothing (unit tests, fastest headless runs)
+  std::string backend = "sdl";
   // The screen size in pixels (--size WxH). 0 x 0: the window is the 640 x 1136 design scaled
   // to fit the desktop; offscreen and null are 640 x 1136.
   int width = 0, height = 0;
@@ -30,16 +29,17 @@ constexpr int kDesignHeight = 1136;
 // Parses "WxH" (both 1..16384); the error says what was expected.
 Result<std::pair<int, int>> parseScreenSize(const std::string& text);
 
-// Creates the device of one backend (opens the window for Window). The window is resizable;
-// what the game sees (Screen) is the largest rectangle of the starting aspect ratio inside the
-// drawable area, centred, with black bars around it.
-Result<std::unique_ptr<RenderDevice>> createRenderDevice(const RenderOptions& options);
+// The backends' names, in table order.
+std::vector<std::string> rendererBackendNames();
 
-// Creates the device, hands it to the RenderSystem, registers the sprite and material loaders
-// and installs the RenderSystem's pass into FramePhase::Render. Installing again replaces the
+// Creates the device of the named backend (opens the window for sdl), hands it to the
+// RenderSystem, registers the sprite and material loaders and installs the RenderSystem's pass
+// into FramePhase::Render. The window is resizable; what the game sees (Screen) is the largest
+// rectangle of the starting aspect ratio inside the drawable area, centred, with black bars
+// around it. An unknown name is an error listing the known ones. Installing again replaces the
 // device and keeps one hook.
 Status installRenderer(const RenderOptions& options);
-// Removes the hook and closes the device (and the window).
+// Removes the hook and closes the device (and the window); nothing when not installed.
 void uninstallRenderer();
 
 // --screenshot FILE at exit: draws the current state once more and writes it as PNG.

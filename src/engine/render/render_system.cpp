@@ -110,7 +110,7 @@ void RenderSystem::renderFrame() {
     auto pending = std::move(screenshots_);
     screenshots_.clear();
     for (auto& s : pending)
-      if (s.done) s.done(Error{"the " + std::string(device_ ? device_->name() : "missing") + " renderer draws nothing; use the software or window renderer for screenshots"});
+      if (s.done) s.done(Error{"the " + std::string(device_ ? device_->name() : "missing") + " renderer draws nothing; use the software or sdl renderer for screenshots"});
     return;
   }
   drawScene();

@@ -30,10 +30,20 @@ void FrameLoop::runPhase(FramePhase phase) {
   for (auto& h : run) h();
 }
 
+int FrameLoop::addBootHook(Hook hook) {
+  int id = nextId_++;
+  bootHooks_.emplace_back(id, std::move(hook));
+  return id;
+}
+
+void FrameLoop::removeBootHook(int id) {
+  std::erase_if(bootHooks_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void FrameLoop::runBootHooks() {
   auto hooks = std::move(bootHooks_);
   bootHooks_.clear();
-  for (auto& h : hooks) h();
+  for (auto& entry : hooks) entry.second();
 }
 
 void FrameLoop::runFrame(float dt) {

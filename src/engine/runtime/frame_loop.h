@@ -13,6 +13,7 @@
 // Layers plug their work into the named phases with addHook. Main thread.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,8 +32,10 @@ class FrameLoop {
   // Runs one frame with `dt` seconds of unscaled time.
   void runFrame(float dt);
 
-  // A hook that runs once before the first scene loads (the framework's boot).
-  void addBootHook(Hook hook) { bootHooks_.push_back(std::move(hook)); }
+  // A hook that runs once before the first scene loads (the framework's boot); returns an id for
+  // removeBootHook, which forgets a hook that has not run yet.
+  int addBootHook(Hook hook);
+  void removeBootHook(int id);
   void runBootHooks();
 
   // Set when the game asks to quit (or the window closes); the player ends its loop.
@@ -49,7 +52,7 @@ class FrameLoop {
   };
   void runPhase(FramePhase phase);
   std::vector<Entry> hooks_;
-  std::vector<Hook> bootHooks_;
+  std::vector<std::pair<int, Hook>> bootHooks_;
   int nextId_ = 1;
   bool quitRequested_ = false;
 };

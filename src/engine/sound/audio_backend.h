@@ -1,7 +1,8 @@
 #pragma once
-// The mixer behind audio sources. One backend is current, chosen at start-up by installSound():
-// "sdl" plays through SDL_mixer (a channel per playing voice), "null" plays nothing but keeps
-// the same timing (a voice plays for its clip's length of game time), for headless runs.
+// The mixer behind audio sources. One backend is current, chosen by name at start-up by
+// installSound(): "sdl" plays through SDL_mixer (a channel per playing voice), "null" plays
+// nothing but keeps the same timing (a voice plays for its clip's length of game time), for
+// headless runs.
 #include <memory>
 #include <string>
 
@@ -31,9 +32,8 @@ AudioBackend& audioBackend();
 // Replaces the backend (installSound, tests); voices of the old one are dropped.
 void setAudioBackend(std::unique_ptr<AudioBackend> backend);
 
-// Backends by name, as the start-up table knows them: nullptr when the name is unknown or the
-// device cannot be opened (logged).
-std::unique_ptr<AudioBackend> createAudioBackend(const std::string& name);
+// The backends of the start-up table (sound.h); the SDL mixer gives nullptr when no device opens
+// (logged).
 std::unique_ptr<AudioBackend> createNullAudioBackend();
 std::unique_ptr<AudioBackend> createSdlMixerBackend();
 

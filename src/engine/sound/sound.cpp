@@ -1,7 +1,6 @@
 #include "engine/sound/sound.h"
 
-#include <cstring>
-
+#include "engine/platform/backend_table.h"
 #include "engine/platform/log.h"
 #include "engine/sound/audio_backend.h"
 
@@ -13,11 +12,15 @@ std::unique_ptr<AudioBackend>& current() {
   return backend;
 }
 
-struct BackendEntry {
-  const char* name;
-  std::unique_ptr<AudioBackend> (*create)();
-};
-constexpr BackendEntry kBackends[] = {{"sdl", createSdlMixerBackend}, {"null", createNullAudioBackend}};
+using CreateBackend = std::unique_ptr<AudioBackend> (*)();
+
+const BackendTable<CreateBackend>& backends() {
+  static const BackendTable<CreateBackend> table("audio", {
+      {"sdl", createSdlMixerBackend},
+      {"null", createNullAudioBackend},
+  });
+  return table;
+}
 
 }  // namespace
 
@@ -27,24 +30,22 @@ void setAudioBackend(std::unique_ptr<AudioBackend> backend) {
   current() = backend ? std::move(backend) : createNullAudioBackend();
 }
 
-std::unique_ptr<AudioBackend> createAudioBackend(const std::string& name) {
-  for (const auto& entry : kBackends)
-    if (name == entry.name) return entry.create();
-  log::error("audio: unknown backend \"" + name + "\"");
-  return nullptr;
-}
+std::vector<std::string> audioBackendNames() { return backends().names(); }
 
-void installSound(bool headless) {
+Status installSound(const std::string& name) {
+  auto create = backends().find(name);
+  if (!create) return Error{create.error()};
   registerAudioClipLoader();
-  std::unique_ptr<AudioBackend> backend = createAudioBackend(headless ? "null" : "sdl");
+  std::unique_ptr<AudioBackend> backend = create.value()();
   if (!backend) {
     log::warning("audio: playing silently (null mixer)");
     backend = createNullAudioBackend();
   }
   log::info(std::string("audio: using the ") + backend->name() + " mixer");
   setAudioBackend(std::move(backend));
+  return Status::success();
 }
 
-void shutdownSound() { setAudioBackend(nullptr); }
+void uninstallSound() { setAudioBackend(nullptr); }
 
 }  // namespace engine

@@ -1,12 +1,22 @@
 #pragma once
 // Start-up of the sound layer.
+#include <string>
+#include <vector>
+
+#include "engine/platform/result.h"
+
 namespace engine {
 
-// Registers the clip loader and picks the mixer: the null backend when `headless`, else
-// SDL_mixer, falling back to the null backend (with a warning) when no device opens.
-// Call once at start-up, after SDL_Init; calling again replaces the backend.
-void installSound(bool headless);
-// Closes the mixer (the null backend stays current). Call before SDL_Quit.
-void shutdownSound();
+// The mixers' names, in table order ("sdl", "null"; see audio_backend.h).
+std::vector<std::string> audioBackendNames();
+
+// Registers the clip loader and makes the named mixer current. "sdl" falls back to the null
+// mixer (with a warning) when no device opens: a game without sound still plays. An unknown
+// name is an error listing the known ones; the current mixer stays then. Call at start-up,
+// after SDL_Init; calling again replaces the mixer.
+Status installSound(const std::string& backend);
+// Closes the mixer (the null mixer is current again); nothing when not installed. Call before
+// SDL_Quit.
+void uninstallSound();
 
 }  // namespace engine

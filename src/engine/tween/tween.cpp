@@ -187,11 +187,21 @@ void stopAllTweens() {
     }
 }
 
-void installTweens() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  FrameLoop::get().addHook(FramePhase::Animation, "tweens", [] { advanceAllTweens(Time::deltaTime()); });
+namespace {
+int tweenHook = 0;
+}
+
+Status installTweens() {
+  if (!tweenHook)
+    tweenHook = FrameLoop::get().addHook(FramePhase::Animation, "tweens", [] { advanceAllTweens(Time::deltaTime()); });
+  return Status::success();
+}
+
+void uninstallTweens() {
+  if (!tweenHook) return;
+  FrameLoop::get().removeHook(tweenHook);
+  tweenHook = 0;
+  stopAllTweens();
 }
 
 }  // namespace engine

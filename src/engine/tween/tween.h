@@ -12,6 +12,7 @@
 #include "engine/platform/math.h"
 #include "engine/object/object.h"
 #include "engine/object/transform.h"
+#include "engine/platform/result.h"
 #include "engine/tween/easing.h"
 
 namespace engine {
@@ -79,7 +80,10 @@ TweenHandle startTween(TweenHandle tween);
 int playingTweenCount();
 void stopAllTweens();
 
-// Advances every tween once per frame in FramePhase::Animation; call once at start-up.
-void installTweens();
+// Advances every tween once per frame in FramePhase::Animation; call once at start-up (again is
+// harmless).
+Status installTweens();
+// Stops advancing and drops the playing tweens without completion; nothing when not installed.
+void uninstallTweens();
 
 }  // namespace engine

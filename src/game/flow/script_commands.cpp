@@ -27,6 +27,13 @@ engine::ScriptRunner::Outcome expectProgressCommand(const engine::ScriptLine& li
   return {};
 }
 
+constexpr const char* kExpectProgress = "expect progress";
+
 }  // namespace
 
-void installGameScriptCommands() { engine::ScriptRunner::registerCommand("expect progress", expectProgressCommand); }
+engine::Status installGameScriptCommands() {
+  engine::ScriptRunner::registerCommand(kExpectProgress, expectProgressCommand);
+  return engine::Status::success();
+}
+
+void uninstallGameScriptCommands() { engine::ScriptRunner::removeCommand(kExpectProgress); }

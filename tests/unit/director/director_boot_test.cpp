@@ -149,7 +149,7 @@ TEST_F(DirectorWorld, ASecondInitializeIsRefused) {
 
 TEST_F(DirectorWorld, InstalledBootHookLogsABootError) {
   engine::LogCapture capture;
-  installDirector();
+  ASSERT_TRUE(installDirector());
   engine::FrameLoop::get().runBootHooks();  // no configuration written
   EXPECT_TRUE(capture.contains("Resources文件夹下没有引擎配置文件!"));
 }

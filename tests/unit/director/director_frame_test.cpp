@@ -111,7 +111,7 @@ TEST_F(DirectorWorld, EndOfFrameRunsPurgeThenSchedulerThenBackKey) {
 }
 
 TEST_F(DirectorWorld, StoppedSoundsAreCleanedUpAtTheEndOfTheFrame) {
-  engine::installSound(true);
+  ASSERT_TRUE(engine::installSound("null"));
   std::filesystem::create_directories(root / "Resources" / "Audio");
   std::filesystem::copy_file(OT_TEST_ASSETS "/Resources/Audio/Ok.wav", root / "Resources" / "Audio" / "Ok.wav");
   boot();

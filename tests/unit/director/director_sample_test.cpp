@@ -44,7 +44,7 @@ class FrameworkSample : public director_test::DirectorWorld {
 
 TEST_F(FrameworkSample, BootsThroughTheDirectorAndOpensThePanelOnATap) {
   writeResource("OTEngineConfig", R"({"m_AssemblyName": "Framework", "m_LaunchClassName": "FrameworkSampleLaunch"})");
-  installDirector();
+  ASSERT_TRUE(installDirector());
   engine::FrameLoop::get().runBootHooks();
   ASSERT_NE(OTDirector::SP(), nullptr);
   ASSERT_NE(OTDirector::SP()->LaunchApp(), nullptr);

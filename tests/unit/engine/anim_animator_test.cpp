@@ -60,7 +60,7 @@ class AnimatorTest : public ::testing::Test {
   void SetUp() override {
     World::get().reset();
     Time::reset();
-    installAnimation();
+    ASSERT_TRUE(installAnimation());
     root = World::get().createObject("Door");
     lid = World::get().createObject("Lid", root);
     lamp = World::get().createObject("Lamp", root);

@@ -51,9 +51,9 @@ class CanvasSampleTest : public ::testing::Test {
   void SetUp() override {
     Status assets = enginetest::useRealAssets();
     ASSERT_TRUE(assets) << assets.error();
-    ASSERT_TRUE(installRenderer({RenderBackendKind::Software}));
-    enginetest::installScriptedPointer();
-    installCanvas();
+    ASSERT_TRUE(installRenderer({"software"}));
+    ASSERT_TRUE(enginetest::installScriptedPointer());
+    ASSERT_TRUE(installCanvas());
     Status loaded = SceneManager::loadSceneNow("CanvasSample");
     ASSERT_TRUE(loaded) << loaded.error();
     dir_ = fs::temp_directory_path() / ("ot_canvas_sample_" + std::to_string(::getpid()));
@@ -106,7 +106,7 @@ TEST_F(CanvasSampleTest, ScrollListCoastsAfterAFlingAndSnapsBackFromTheEnd) {
   auto* scroll = find<ScrollRect>("Canvas/ScrollView");
   ASSERT_TRUE(scroll);
   UIRect* content = scroll->content();
-  ASSERT_TRUE(installRenderer({RenderBackendKind::Null}));  // many frames; nothing to look at
+  ASSERT_TRUE(installRenderer({"null"}));  // many frames; nothing to look at
   const std::string row = "@Canvas/ScrollView/Viewport/Content/Row";
   ASSERT_EQ(run("frames 2\n"), "");
 

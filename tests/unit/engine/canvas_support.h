@@ -32,11 +32,11 @@ class CanvasFixture : public ::testing::Test {
     auto settings = ProjectSettings::load();
     ASSERT_TRUE(settings) << settings.error();
     ProjectSettings::setCurrent(settings.value());
-    ASSERT_TRUE(installRenderer({RenderBackendKind::Null}));
-    installInput(InputBackendKind::Scripted);
+    ASSERT_TRUE(installRenderer({"null"}));
+    ASSERT_TRUE(installInput("scripted"));
     Physics2D::install();
-    installPointerScriptCommands();
-    installCanvas();
+    ASSERT_TRUE(installPointerScriptCommands());
+    ASSERT_TRUE(installCanvas());
     SceneObject* es = World::get().createObject("EventSystem");
     es->addComponent<EventSystem>();
     es->addComponent<DefaultInputModule>();

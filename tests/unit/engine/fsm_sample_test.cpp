@@ -15,7 +15,7 @@ namespace {
 using Sample = fsmtest::FsmTest;
 
 TEST_F(Sample, WalkthroughReachesTheEndScene) {
-  installPointerScriptCommands();  // "expect object"
+  ASSERT_TRUE(installPointerScriptCommands());  // "expect object"
   ASSERT_TRUE(SceneManager::loadSceneNow("FsmSample"));
   auto script = loadScript(OT_TEST_ASSETS "/../tests/walkthroughs/FsmSample.script");
   ASSERT_TRUE(script) << script.error();

@@ -31,7 +31,7 @@ class FsmTest : public ::testing::Test {
     engine::Time::reset();
     engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
     engine::SceneManager::setSceneFolder(OT_TEST_ASSETS "/Scenes");
-    engine::installTweens();
+    ASSERT_TRUE(engine::installTweens());
     engine::stopAllTweens();
     ASSERT_TRUE(engine::installStateMachines());
     calls().clear();

@@ -160,9 +160,9 @@ TEST_F(JavaBridge, EachInstalledBackendStartsItsStandInsAfresh) {
   EXPECT_EQ(JavaClass("test.bridge.Probe").callStatic<std::int32_t>("calls"), 2);
   ASSERT_TRUE(installJavaBridge("simulated"));
   EXPECT_EQ(JavaClass("test.bridge.Probe").callStatic<std::int32_t>("calls"), 1);
-  engine::LogCapture log;
-  EXPECT_FALSE(installJavaBridge("nosuch"));
-  EXPECT_TRUE(log.contains("unknown backend \"nosuch\""));
+  engine::Status unknown = installJavaBridge("nosuch");
+  ASSERT_FALSE(unknown);
+  EXPECT_NE(unknown.error().find("unknown Java bridge backend \"nosuch\""), std::string::npos) << unknown.error();
   EXPECT_EQ(JavaClass("test.bridge.Probe").callStatic<std::int32_t>("calls"), 2);
 }
 

@@ -74,7 +74,7 @@ class PointerTest : public ::testing::Test {
   void start() {
     World::get().reset();
     uninstallInput();
-    installInput(InputBackendKind::Scripted);
+    ASSERT_TRUE(installInput("scripted"));
     Physics2D::install();
     Screen::setSize(640, 1136);
     SceneObject* cam = World::get().createObject("Camera");

@@ -156,7 +156,7 @@ Color drawnPixel(int x, int y) {
 }
 
 TEST_F(RenderTest, SoftwareRendererDrawsSpritesTintedFlippedGreyAndBlended) {
-  ASSERT_TRUE(installRenderer({RenderBackendKind::Software, 200, 200}));
+  ASSERT_TRUE(installRenderer({"software", 200, 200}));
   Camera* cam = makeCamera({0, 0, -10}, 1);  // 100 pixels per unit on a 200 pixel screen
   cam->setBackgroundColor(Color::black());
   // A texture whose left half is red and right half green shows flips.

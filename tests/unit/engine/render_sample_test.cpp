@@ -81,7 +81,7 @@ class RenderSampleTest : public ::testing::Test {
   void SetUp() override {
     Status assets = enginetest::useRealAssets();
     ASSERT_TRUE(assets) << assets.error();
-    enginetest::installScriptedPointer();
+    ASSERT_TRUE(enginetest::installScriptedPointer());
     dir_ = fs::temp_directory_path() / ("ot_render_sample_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
@@ -105,7 +105,7 @@ class RenderSampleTest : public ::testing::Test {
 };
 
 TEST_F(RenderSampleTest, HeadlessScriptScreenshotMatchesReference) {
-  ASSERT_TRUE(installRenderer({RenderBackendKind::Software}));
+  ASSERT_TRUE(installRenderer({"software"}));
   ASSERT_TRUE(SceneManager::loadSceneNow("RenderSample"));
   std::string shot = (dir_ / "sample.png").string();
   std::string failure = runScript("frames 2\nexpect object @Room/Crate active\nexpect object @Room/Hidden inactive\n"
@@ -116,7 +116,7 @@ TEST_F(RenderSampleTest, HeadlessScriptScreenshotMatchesReference) {
 }
 
 TEST_F(RenderSampleTest, ScriptErrorsNameTheLineAndTheObject) {
-  ASSERT_TRUE(installRenderer({RenderBackendKind::Null}));
+  ASSERT_TRUE(installRenderer({"null"}));
   ASSERT_TRUE(SceneManager::loadSceneNow("RenderSample"));
   struct Case {
     const char* script;
@@ -137,7 +137,7 @@ TEST_F(RenderSampleTest, WindowShowsTheSampleUnderX) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (scripts/test starts Xvfb)";
   // CTest asks for SDL's dummy video driver; this test wants the real one.
   ::unsetenv("SDL_VIDEODRIVER");
-  RenderOptions options{RenderBackendKind::Window, kDesignWidth, kDesignHeight, "render sample test", false};
+  RenderOptions options{"sdl", kDesignWidth, kDesignHeight, "render sample test", false};
   Status st = installRenderer(options);
   ASSERT_TRUE(st) << st.error();
   ASSERT_TRUE(SceneManager::loadSceneNow("RenderSample"));

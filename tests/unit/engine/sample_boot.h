@@ -29,10 +29,10 @@ inline engine::Status useRealAssets() {
 }
 
 // Scripted input, 2D physics and the pointer script commands.
-inline void installScriptedPointer() {
-  engine::installInput(engine::InputBackendKind::Scripted);
+inline engine::Status installScriptedPointer() {
+  if (auto st = engine::installInput("scripted"); !st) return st;
   engine::Physics2D::install();
-  engine::installPointerScriptCommands();
+  return engine::installPointerScriptCommands();
 }
 
 // Undoes the above and the renderer, leaving an empty world.
@@ -40,6 +40,7 @@ inline void uninstallSampleLayers() {
   engine::World::get().reset();
   engine::uninstallRenderer();
   engine::uninstallInput();
+  engine::uninstallPointerScriptCommands();
   engine::Physics2D::uninstall();
 }
 

@@ -88,7 +88,7 @@ class SoundSourceTest : public ::testing::Test {
   void SetUp() override {
     World::get().reset();
     Time::reset();
-    installSound(true);
+    ASSERT_TRUE(installSound("null"));
     clip = AudioClip::loadFile(kBeep).value();
   }
   void TearDown() override { World::get().reset(); }
@@ -166,7 +166,7 @@ TEST_F(SoundSourceTest, DestroyedSourceAndReplacedBackendLeaveNoVoice) {
 
   AudioSource* other = makeSource(true);
   other->play();
-  installSound(true);
+  ASSERT_TRUE(installSound("null"));
   EXPECT_FALSE(other->isPlaying());
   other->stop();  // a voice of the old backend is not sent to the new one
   EXPECT_EQ(audioBackend().playingCount(), 0);
@@ -189,9 +189,8 @@ TEST_F(SoundSourceTest, ClipsLoadByResourcePath) {
 // their own volume.
 TEST_F(SoundSourceTest, SdlMixerVoicesStartAndStop) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed
-  auto backend = createAudioBackend("sdl");
-  if (!backend) GTEST_SKIP() << "no audio device";
-  setAudioBackend(std::move(backend));
+  ASSERT_TRUE(installSound("sdl"));
+  if (std::string(audioBackend().name()) != "sdl") GTEST_SKIP() << "no audio device";
   AudioSource* a = makeSource(true);
   AudioSource* b = makeSource(false);
   a->play();
@@ -203,7 +202,7 @@ TEST_F(SoundSourceTest, SdlMixerVoicesStartAndStop) {
   a->stop();
   EXPECT_FALSE(a->isPlaying());
   EXPECT_TRUE(b->isPlaying());
-  shutdownSound();
+  uninstallSound();
   EXPECT_STREQ(audioBackend().name(), "null");
 }
 

@@ -17,7 +17,7 @@ class TweenPlaybackTest : public ::testing::Test {
   void SetUp() override {
     World::get().reset();
     Time::reset();
-    installTweens();
+    ASSERT_TRUE(installTweens());
     stopAllTweens();
     box = World::get().createObject("Box");
   }

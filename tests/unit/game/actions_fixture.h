@@ -80,7 +80,7 @@ class ActionsWorld : public LevelWorld {
     engine::registerSpriteLoaders();
     engine::registerAudioClipLoader();
     engine::setAudioBackend(engine::createNullAudioBackend());
-    engine::installAnimation();
+    ASSERT_TRUE(engine::installAnimation());
     ASSERT_TRUE(engine::installStateMachines());
     engine::clearDelayedDestroys();
     boot();

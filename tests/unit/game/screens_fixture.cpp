@@ -45,9 +45,9 @@ void ScreensWorld::SetUp() {
   if (AnswerVoCfgMgr::SP().ItemTable().empty()) {
     ASSERT_TRUE(AnswerVoCfgMgr::SP().InitFromResource("Configs/AnswerCfg"));
   }
-  engine::installSound(/*headless=*/true);
-  engine::installCanvas();
-  engine::installTweens();
+  ASSERT_TRUE(engine::installSound("null"));
+  ASSERT_TRUE(engine::installCanvas());
+  ASSERT_TRUE(engine::installTweens());
   BNADSManager::Init(ads);
   BNAnalysis::Init(analysis);
   AdsUtils::SP().Reset();

@@ -14,7 +14,7 @@ class ExpectProgress : public LevelWorld {
  protected:
   void SetUp() override {
     LevelWorld::SetUp();
-    installGameScriptCommands();
+    ASSERT_TRUE(installGameScriptCommands());
   }
   // Runs one script line; "" when it passed, else the failure.
   static std::string run(const std::string& line) {

@@ -89,7 +89,7 @@ TEST_F(AdsFacade, CallersReadTheIdsAtEachCallSoASuffixAppliedLaterReachesTheAdap
 }
 
 TEST_F(AdsFacade, TheDebugAdapterPermitsEverythingAndRewardsAtOnce) {
-  installAdsDebug();
+  ASSERT_TRUE(installAdsDebug());
   ASSERT_NE(dynamic_cast<AdsDebug*>(BNADSManager::Adapter()), nullptr);
   std::vector<bool> posted;
   int owner = 0;

@@ -75,7 +75,7 @@ TEST_F(RewardedVideo, ATapBeforeTheAdsLayerIsInstalledIsRefusedForPermissionAndI
   AdsUtils::SP().ShowRewardedVideo(caller("early"));
   ASSERT_EQ(dialogs().size(), 1u);
   EXPECT_EQ(dialogs()[0].msg, "No Permission!");
-  installAdsDebug();
+  ASSERT_TRUE(installAdsDebug());
   postResult({std::any(true)});
   EXPECT_TRUE(heard.empty());
 }
@@ -90,7 +90,7 @@ TEST_F(RewardedVideo, TheTextsAreFixedByTheFirstRequest) {
 }
 
 TEST_F(RewardedVideo, WithTheDebugAdapterTheCallerHearsTrueBeforeTheRequestReturns) {
-  installAdsDebug();
+  ASSERT_TRUE(installAdsDebug());
   AdsUtils::SP().ShowRewardedVideo(caller("hint"));
   EXPECT_EQ(heard, std::vector<std::string>{"hint:RewardedVideoOverADS:1:true"});
   EXPECT_FALSE(AdsUtils::SP().IsPending());

@@ -7,7 +7,7 @@
 #include "engine/java/java_bridge.h"
 #include "engine/runtime/frame_loop.h"
 #include "ui/ot_dialog_manager.h"
-#include "ui/ot_dialog_overlay.h"
+#include "ui/ot_native_dialogs.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class DialogOverlay : public ::testing::Test {
   void SetUp() override {
     engine::World::get().reset();
     ASSERT_TRUE(engine::java::installJavaBridge("simulated"));
-    installNativeDialogOverlay();
+    ASSERT_TRUE(installNativeDialogs("simulated"));
   }
   void TearDown() override {
     engine::java::clearJavaMessages();

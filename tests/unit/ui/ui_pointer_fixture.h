@@ -90,7 +90,7 @@ class PointerWorld : public ::testing::Test {
   void build(Module which) {
     engine::World::get().reset();
     engine::Time::reset();
-    engine::installInput(engine::InputBackendKind::Scripted);
+    ASSERT_TRUE(engine::installInput("scripted"));
     OTInputModule::SetDesktopFamily(true);
     engine::SceneObject* es = engine::World::get().createObject("EventSystem");
     eventSystem = es->addComponent<engine::EventSystem>();

@@ -40,10 +40,10 @@ class WidgetsSample : public ::testing::Test {
   void SetUp() override {
     Status assets = enginetest::useRealAssets();
     ASSERT_TRUE(assets) << assets.error();
-    ASSERT_TRUE(installRenderer({RenderBackendKind::Software}));
-    enginetest::installScriptedPointer();
-    installCanvas();
-    installWidgets();
+    ASSERT_TRUE(installRenderer({"software"}));
+    ASSERT_TRUE(enginetest::installScriptedPointer());
+    ASSERT_TRUE(installCanvas());
+    ASSERT_TRUE(installWidgets());
     schedulerHook_ = FrameLoop::get().addHook(FramePhase::EndOfFrame, "scheduler",
                                               [] { OTSchedule::SP().Update(Time::deltaTime()); });
     Status loaded = SceneManager::loadSceneNow("WidgetsSample");
