@@ -99,7 +99,9 @@ TEST(Cipher, TheLengthWordMustPointIntoTheLastTextWord) {
       for (int b = 0; b < 4; ++b) cipher.push_back(static_cast<std::uint8_t>(w >> (8 * b)));
     auto plain = OTEncrypt::Decrypt(cipher, keyBytes);
     EXPECT_EQ(plain.has_value(), c.accepted) << "length word " << c.length;
-    if (plain) EXPECT_EQ(plain->size(), c.length);
+    if (plain) {
+      EXPECT_EQ(plain->size(), c.length);
+    }
   }
 }
 

@@ -75,11 +75,14 @@ TEST_F(TweenPlaybackTest, OverlappingMovesEndWhereTheLastToFinishMeant) {
       tweenLocalX(card->transform(), c.firstTo, c.firstDuration)->setEase(Ease::OutQuart);
       tweenLocalX(card->transform(), c.secondTo, c.secondDuration)->setDelay(c.secondDelay).setEase(Ease::OutQuart);
       frames(3);
-      if (c.secondDelay + c.secondDuration > 0.3f)  // the second is moving: it has the last word
+      if (c.secondDelay + c.secondDuration > 0.3f) {  // the second is moving: it has the last word
         EXPECT_NE(card->transform()->localPosition().x, c.firstTo);
+      }
       frames(12);
       EXPECT_FLOAT_EQ(card->transform()->localPosition().x, c.expected) << (ui ? "UI object" : "scene object");
-      if (ui) EXPECT_FLOAT_EQ(card->rect()->anchoredPosition().x, c.expected);
+      if (ui) {
+        EXPECT_FLOAT_EQ(card->rect()->anchoredPosition().x, c.expected);
+      }
       World::get().destroyImmediate(card);
     }
   }
