@@ -4,10 +4,12 @@
 // Removal is deferred to Update() at the end of the frame, so handlers may remove themselves or
 // others during a dispatch. Main thread only; no locks.
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +18,24 @@ using OTEventArgs = std::vector<std::any>;
 
 // (tag, args): the tag is the listener's own copy, valid during the call.
 using OTEventHandler = std::function<void(const std::string& tag, OTEventArgs& args)>;
+
+// The argument at `index` when the post has it and it holds a T, else nullptr: handlers read
+// every argument this way and ignore a post of the wrong shape. Valid while the array lives.
+template <class T>
+const T* OTEventArg(const OTEventArgs& args, std::size_t index) {
+  return index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
+}
+
+// A member function of `object` as a handler: OTBind(this, &BagPanelCtrl::onPickUpItem). It
+// calls the object without owning it. The bus finds a listener by (target, tag), never by its
+// handler, so register it with the same object as the target for RemoveEvent and RemoveAllEvent
+// of that object to take it out.
+template <class T, class Method>
+  requires std::is_member_function_pointer_v<Method> &&
+           std::is_invocable_v<Method, T*, const std::string&, OTEventArgs&>
+OTEventHandler OTBind(T* object, Method method) {
+  return [object, method](const std::string& tag, OTEventArgs& args) { (object->*method)(tag, args); };
+}
 
 // One registered listener; it sits in the lists of its tag and of its target until purged.
 class OTEventEntry {

@@ -27,9 +27,8 @@ void AdsUtils::ShowRewardedVideo(OTEventHandler handler) {
   if (!BNADSManager::AdsIsReady(BNADSManager::RewardedvideoAdsID)) return refuse(m_NoReady);
   m_Handler = std::move(handler);
   // Registered before the request: an adapter may post the result inside it.
-  OTEventManager::SP().AddEvent(
-      BNADSManager::RewardedVideoOver_ADS,
-      [this](const std::string& tag, OTEventArgs& args) { onRewardedVideoOverADS(tag, args); }, this);
+  auto& bus = OTEventManager::SP();
+  bus.AddEvent(BNADSManager::RewardedVideoOver_ADS, OTBind(this, &AdsUtils::onRewardedVideoOverADS), this);
   BNADSManager::ShowRewardedVideo();
 }
 
@@ -39,14 +38,10 @@ void AdsUtils::onRewardedVideoOverADS(const std::string& tag, OTEventArgs& args)
   // Taken out before the call, so a handler that asks for the next video keeps its request.
   OTEventHandler handler = std::move(m_Handler);
   m_Handler = nullptr;
-  OTEventArgs result;
-  if (args.empty()) {
-    // A result without its bool cannot have earned the reward.
-    engine::log::warning("AdsUtils: " + tag + " was posted without its result; counted as not rewarded");
-    result.emplace_back(false);
-  } else {
-    result.push_back(args.front());
-  }
+  const bool* rewarded = OTEventArg<bool>(args, 0);
+  // A result without its bool cannot have earned the reward.
+  if (!rewarded) engine::log::warning("AdsUtils: " + tag + " was posted without its bool; counted as not rewarded");
+  OTEventArgs result{rewarded && *rewarded};
   handler(tag, result);
 }
 

@@ -12,10 +12,8 @@ OT_REGISTER_CLASS(OTUICanvas, "OTUICanvas", "Behaviour");
 void OTUICanvas::init() {
   if (engine::Canvas* canvas = Canvas()) canvas->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
   auto& bus = OTEventManager::SP();
-  bus.AddEvent(OTUIEvent::UIAddCanvas, [this](const std::string& tag, OTEventArgs& args) { onAddUICanvas(tag, args); },
-               this);
-  bus.AddEvent(OTUIEvent::UIRemoveCanvas,
-               [this](const std::string& tag, OTEventArgs& args) { onRemoveCanvas(tag, args); }, this);
+  bus.AddEvent(OTUIEvent::UIAddCanvas, OTBind(this, &OTUICanvas::onAddUICanvas), this);
+  bus.AddEvent(OTUIEvent::UIRemoveCanvas, OTBind(this, &OTUICanvas::onRemoveCanvas), this);
 }
 
 void OTUICanvas::onDestroy() {
@@ -48,9 +46,8 @@ void OTUICanvas::Camera(engine::Camera* camera) {
 }
 
 OTUIBaseView* OTUICanvas::viewOf(const OTEventArgs& args) {
-  if (args.empty()) return nullptr;
-  if (auto* const* view = std::any_cast<OTUIBaseView*>(&args[0])) return *view;
-  return nullptr;
+  OTUIBaseView* const* view = OTEventArg<OTUIBaseView*>(args, 0);
+  return view ? *view : nullptr;
 }
 
 void OTUICanvas::onAddUICanvas(const std::string&, OTEventArgs& args) {

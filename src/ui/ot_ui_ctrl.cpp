@@ -4,8 +4,7 @@
 #include "engine/platform/log.h"
 
 std::optional<int> OTUIEventId(const OTEventArgs& args) {
-  if (args.empty()) return std::nullopt;
-  if (const int* id = std::any_cast<int>(&args[0])) return *id;
+  if (const int* id = OTEventArg<int>(args, 0)) return *id;
   return std::nullopt;
 }
 

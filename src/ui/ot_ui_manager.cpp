@@ -6,15 +6,12 @@
 
 OTUIMananger::OTUIMananger() {
   auto& bus = OTEventManager::SP();
-  auto bind = [this](void (OTUIMananger::*fn)(const std::string&, OTEventArgs&)) {
-    return [this, fn](const std::string& tag, OTEventArgs& args) { (this->*fn)(tag, args); };
-  };
-  bus.AddEvent(OTUIEvent::UICreate, bind(&OTUIMananger::_onCreateUI), this);
-  bus.AddEvent(OTUIEvent::UIShow, bind(&OTUIMananger::_onShowUI), this);
-  bus.AddEvent(OTUIEvent::UIHide, bind(&OTUIMananger::_onHideUI), this);
-  bus.AddEvent(OTUIEvent::UIDestory, bind(&OTUIMananger::_onDestroyUI), this);
-  bus.AddEvent(OTUIEvent::UIDestoryAll, bind(&OTUIMananger::_onDestroyUIAll), this);
-  bus.AddEvent(OTUIEvent::UIUserData, bind(&OTUIMananger::_onUserData), this);
+  bus.AddEvent(OTUIEvent::UICreate, OTBind(this, &OTUIMananger::_onCreateUI), this);
+  bus.AddEvent(OTUIEvent::UIShow, OTBind(this, &OTUIMananger::_onShowUI), this);
+  bus.AddEvent(OTUIEvent::UIHide, OTBind(this, &OTUIMananger::_onHideUI), this);
+  bus.AddEvent(OTUIEvent::UIDestory, OTBind(this, &OTUIMananger::_onDestroyUI), this);
+  bus.AddEvent(OTUIEvent::UIDestoryAll, OTBind(this, &OTUIMananger::_onDestroyUIAll), this);
+  bus.AddEvent(OTUIEvent::UIUserData, OTBind(this, &OTUIMananger::_onUserData), this);
 }
 
 bool OTUIMananger::RegisterUICtrl(int uiName, std::unique_ptr<OTUIBaseCtrl> ctrl) {

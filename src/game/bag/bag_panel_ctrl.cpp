@@ -7,7 +7,6 @@
 #include "engine/platform/log.h"
 #include "engine/scene/object_loader.h"
 #include "game/common/bn_event.h"
-#include "game/common/bn_event_args.h"
 #include "ui/ot_ui_event.h"
 #include "ui/ui_config.h"
 
@@ -19,11 +18,11 @@ void warn(const std::string& message) { engine::log::warning("BagPanel: " + mess
 
 BagPanelCtrl::BagPanelCtrl(OTUIVo vo) : OTUICtrlTemplate(std::move(vo)) {
   OTEventManager& bus = OTEventManager::SP();
-  bus.AddEvent(BNEvent::PickUpItem, [this](const std::string& t, OTEventArgs& a) { onPickUpItem(t, a); }, this);
-  bus.AddEvent(BNEvent::BagAddItem, [this](const std::string& t, OTEventArgs& a) { onBagAddItem(t, a); }, this);
-  bus.AddEvent(BNEvent::DeleteItem, [this](const std::string& t, OTEventArgs& a) { onDeleteItem(t, a); }, this);
-  bus.AddEvent(BNEvent::BagDragItem, [this](const std::string& t, OTEventArgs& a) { onBagDragItem(t, a); }, this);
-  bus.AddEvent(BNEvent::BagItemDrop, [this](const std::string& t, OTEventArgs& a) { onBagItemDrop(t, a); }, this);
+  bus.AddEvent(BNEvent::PickUpItem, OTBind(this, &BagPanelCtrl::onPickUpItem), this);
+  bus.AddEvent(BNEvent::BagAddItem, OTBind(this, &BagPanelCtrl::onBagAddItem), this);
+  bus.AddEvent(BNEvent::DeleteItem, OTBind(this, &BagPanelCtrl::onDeleteItem), this);
+  bus.AddEvent(BNEvent::BagDragItem, OTBind(this, &BagPanelCtrl::onBagDragItem), this);
+  bus.AddEvent(BNEvent::BagItemDrop, OTBind(this, &BagPanelCtrl::onBagItemDrop), this);
 }
 
 BagPanelCtrl::~BagPanelCtrl() { OTEventManager::SP().RemoveAllEvent(this); }
@@ -66,7 +65,7 @@ void BagPanelCtrl::startQueueCheck() {
 }
 
 void BagPanelCtrl::onPickUpItem(const std::string&, OTEventArgs& args) {
-  const int* itemID = BNEventArg<int>(args, 0);
+  const int* itemID = OTEventArg<int>(args, 0);
   if (!itemID) return warn("PickUpItem expects [int itemID]; ignored");
   enqueue(*itemID, "picked up");
   // Several pick-ups in one frame share one check, so the view opens once for the head.
@@ -164,8 +163,8 @@ void BagPanelCtrl::deleteItem(BagItem* slot) {
 }
 
 void BagPanelCtrl::onDeleteItem(const std::string&, OTEventArgs& args) {
-  const int* itemID = BNEventArg<int>(args, 0);
-  const bool* deleteAll = BNEventArg<bool>(args, 1);
+  const int* itemID = OTEventArg<int>(args, 0);
+  const bool* deleteAll = OTEventArg<bool>(args, 1);
   if (!itemID || !deleteAll) return warn("DeleteItem expects [int itemID, bool deleteAll]; ignored");
   BagItem* slot = Item(*itemID);
   if (!slot) return;
@@ -183,7 +182,7 @@ void BagPanelCtrl::onDeleteItem(const std::string&, OTEventArgs& args) {
 }
 
 void BagPanelCtrl::onBagDragItem(const std::string&, OTEventArgs& args) {
-  BagItem* const* dragged = BNEventArg<BagItem*>(args, 0);
+  BagItem* const* dragged = OTEventArg<BagItem*>(args, 0);
   if (!dragged || !*dragged) return warn("BagDragItem expects [BagItem*]; ignored");
   BagItem* slot = *dragged;
   m_DragItem = slot;
@@ -194,7 +193,7 @@ void BagPanelCtrl::onBagDragItem(const std::string&, OTEventArgs& args) {
 }
 
 void BagPanelCtrl::onBagItemDrop(const std::string&, OTEventArgs& args) {
-  const bool* isDelete = BNEventArg<bool>(args, 0);
+  const bool* isDelete = OTEventArg<bool>(args, 0);
   if (!isDelete) return warn("BagItemDrop expects [bool isDelete]; ignored");
   if (*isDelete) {
     deleteItem(m_DragItem.get());

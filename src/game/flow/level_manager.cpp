@@ -8,8 +8,7 @@
 void LevelManager::Init(std::unique_ptr<LevelBaseCommand> command) {
   m_ImmediateCreate = false;
   m_Command = command ? std::move(command) : std::make_unique<LevelBaseCommand>();
-  OTEventManager::SP().AddEvent(
-      BNEvent::LevelWin, [this](const std::string& tag, OTEventArgs& args) { onLevelWin(tag, args); }, this);
+  OTEventManager::SP().AddEvent(BNEvent::LevelWin, OTBind(this, &LevelManager::onLevelWin), this);
   BNUserDataManager::SP().SetCurrentLevelSource([] { return LevelManager::SP().CurLevelVo(); });
 }
 

@@ -1,6 +1,5 @@
 #include "game/flow/level_scene.h"
 
-#include <any>
 #include <optional>
 #include <vector>
 
@@ -15,27 +14,15 @@
 
 OT_REGISTER_CLASS(LevelScene, "LevelScene", "Behaviour");
 
-namespace {
-
-std::optional<int> intArg(const OTEventArgs& args, std::size_t index) {
-  if (index >= args.size()) return std::nullopt;
-  if (const int* v = std::any_cast<int>(&args[index])) return *v;
-  return std::nullopt;
-}
-
-}  // namespace
-
 void LevelScene::awake() {
   OTPostUIEvent(OTUIEvent::UIShow, BNUIConfig::GameUI);
-  OTEventManager::SP().AddEvent(
-      BNEvent::GameOver, [this](const std::string& tag, OTEventArgs& args) { onGameOver(tag, args); }, this);
+  OTEventManager::SP().AddEvent(BNEvent::GameOver, OTBind(this, &LevelScene::onGameOver), this);
 }
 
 void LevelScene::start() {
   // A single-stage level never moves, so it does not listen.
   if (m_TotalStage > 1)
-    OTEventManager::SP().AddEvent(
-        BNEvent::ChangeStage, [this](const std::string& tag, OTEventArgs& args) { onChangeStage(tag, args); }, this);
+    OTEventManager::SP().AddEvent(BNEvent::ChangeStage, OTBind(this, &LevelScene::onChangeStage), this);
   BNStageTransitionBase* transition = getComponent<BNStageTransitionBase>();
   if (!transition) transition = sceneObject()->addComponent<BNStageTransitionDefault>();
   m_Transition = transition;
@@ -58,9 +45,9 @@ void LevelScene::onDestroy() {
 void LevelScene::onChangeStage(const std::string&, OTEventArgs& args) {
   std::optional<int> target;
   if (args.size() == 2) {
-    target = intArg(args, 1);
+    if (const int* stage = OTEventArg<int>(args, 1)) target = *stage;
   } else if (args.size() == 1) {
-    if (auto delta = intArg(args, 0)) target = m_CurStage + *delta;
+    if (const int* delta = OTEventArg<int>(args, 0)) target = m_CurStage + *delta;
   }
   if (!target) {
     engine::log::warning("LevelScene: ChangeStage expects [delta] or [0, stage] as ints; ignored");

@@ -2,7 +2,6 @@
 
 #include "data/user_data_manager.h"
 #include "engine/platform/log.h"
-#include "game/common/bn_event_args.h"
 #include "game/flow/level_manager.h"
 #include "sdk/ads_utils.h"
 #include "sdk/bn_analysis.h"
@@ -15,7 +14,7 @@ void BNHintFlow::StartVideo(OTEventHandler handler) {
 }
 
 bool BNHintFlow::Rewarded(const OTEventArgs& args) {
-  const bool* watched = BNEventArg<bool>(args, 0);
+  const bool* watched = OTEventArg<bool>(args, 0);
   if (!watched || !*watched) {
     BNAnalysis::onFaild(BNAnalysis::VideoMission, "");
     return false;

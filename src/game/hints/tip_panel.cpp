@@ -55,7 +55,7 @@ void TipPanelCtrl::onShowAnswer() {
 }
 
 void TipPanelCtrl::onClickGetAnswer() {
-  BNHintFlow::StartVideo([this](const std::string& t, OTEventArgs& a) { onAnswerHandle(t, a); });
+  BNHintFlow::StartVideo(OTBind(this, &TipPanelCtrl::onAnswerHandle));
 }
 
 void TipPanelCtrl::onAnswerHandle(const std::string&, OTEventArgs& args) {

@@ -4,7 +4,6 @@
 #include "engine/platform/log.h"
 #include "engine/tween/tween.h"
 #include "game/common/bn_event.h"
-#include "game/common/bn_event_args.h"
 #include "ui/ot_ui_event.h"
 
 void BNShowLevelPanel(OTUIBaseView& view) {
@@ -23,7 +22,7 @@ void BNShowLevelPanel(OTUIBaseView& view) {
 }
 
 void BNAdoptLevelPanel(engine::Transform* root, const OTEventArgs& args) {
-  OTUIBaseView* const* view = BNEventArg<OTUIBaseView*>(args, 0);
+  OTUIBaseView* const* view = OTEventArg<OTUIBaseView*>(args, 0);
   // Listeners run newest first, so the newest open screen adopts the panel; older ones leave it.
   if (!root || !view || !*view || (*view)->sceneObject()->parent() != nullptr) return;
   (*view)->transform()->setParent(root, false);

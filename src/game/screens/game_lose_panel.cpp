@@ -11,8 +11,8 @@ OT_REGISTER_CLASS(GameLosePanel, "GameLosePanel", "OTUIBaseView");
 
 void GameLosePanelCtrl::created() {
   OTEventManager& bus = OTEventManager::SP();
-  bus.AddEvent(BNEvent::BNUI_GameUI_AddChild, [this](const std::string& t, OTEventArgs& a) { onAddChild(t, a); }, this);
-  bus.AddEvent(BNEvent::ShowRectADS, [this](const std::string& t, OTEventArgs& a) { onShowRectADS(t, a); }, this);
+  bus.AddEvent(BNEvent::BNUI_GameUI_AddChild, OTBind(this, &GameLosePanelCtrl::onAddChild), this);
+  bus.AddEvent(BNEvent::ShowRectADS, OTBind(this, &GameLosePanelCtrl::onShowRectADS), this);
   GameLosePanel* view = View();
   if (view->HomeBtn) view->HomeBtn->onClick.addListener([this] { onClickHome(); });
   if (view->ResetBtn) view->ResetBtn->onClick.addListener([this] { onClickReset(); });
@@ -42,7 +42,7 @@ void GameLosePanelCtrl::onClickReset() {
 void GameLosePanelCtrl::onClickTipBtn() {
   // The hint panel covers the lose panel; the advertisement comes back when it closes.
   BNADSManager::HideBanner(BNADSManager::RectAdsID);
-  BNHintFlow::StartVideo([this](const std::string& t, OTEventArgs& a) { onAnswerHandle(t, a); });
+  BNHintFlow::StartVideo(OTBind(this, &GameLosePanelCtrl::onAnswerHandle));
 }
 
 void GameLosePanelCtrl::onAnswerHandle(const std::string&, OTEventArgs& args) {

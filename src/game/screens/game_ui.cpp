@@ -3,7 +3,6 @@
 #include "engine/canvas/image.h"
 #include "engine/object/scene_object.h"
 #include "game/common/bn_event.h"
-#include "game/common/bn_event_args.h"
 #include "game/common/bn_help_utils.h"
 #include "game/hints/bn_hint_flow.h"
 #include "game/screens/bn_level_panel.h"
@@ -24,21 +23,18 @@ void setShown(const engine::Ref<OTButtonScale>& button, bool shown) {
 void GameUICtrl::created() {
   m_VisbleTag = 0;
   OTEventManager& bus = OTEventManager::SP();
-  bus.AddEvent(
-      BNEvent::BNUI_GameUI_UpdateStageBtn, [this](const std::string& t, OTEventArgs& a) { onUpdateStageBtn(t, a); },
-      this);
-  bus.AddEvent(
-      BNEvent::BNUI_GameUI_UpdateTipBtn, [this](const std::string& t, OTEventArgs& a) { onUpdateTipBtn(t, a); }, this);
+  bus.AddEvent(BNEvent::BNUI_GameUI_UpdateStageBtn, OTBind(this, &GameUICtrl::onUpdateStageBtn), this);
+  bus.AddEvent(BNEvent::BNUI_GameUI_UpdateTipBtn, OTBind(this, &GameUICtrl::onUpdateTipBtn), this);
   bus.AddEvent(
       BNEvent::BNUI_GameUI_VisbleStageBtnBox,
       [this](const std::string&, OTEventArgs& a) {
-        const bool* visible = BNEventArg<bool>(a, 0);
-        const int* mask = BNEventArg<int>(a, 1);
+        const bool* visible = OTEventArg<bool>(a, 0);
+        const int* mask = OTEventArg<int>(a, 1);
         if (visible && mask) onVisbleStageBtnBox(*visible, *mask);
       },
       this);
-  bus.AddEvent(BNEvent::BNUI_GameUI_AddChild, [this](const std::string& t, OTEventArgs& a) { onAddChild(t, a); }, this);
-  bus.AddEvent(BNEvent::GameTouchBan, [this](const std::string& t, OTEventArgs& a) { onGameTouchBan(t, a); }, this);
+  bus.AddEvent(BNEvent::BNUI_GameUI_AddChild, OTBind(this, &GameUICtrl::onAddChild), this);
+  bus.AddEvent(BNEvent::GameTouchBan, OTBind(this, &GameUICtrl::onGameTouchBan), this);
 
   GameUI* view = View();
   BNHelpUtils::ItemDragLayer = view->transform();
@@ -66,7 +62,7 @@ void GameUICtrl::onClickNextStage() {
 }
 
 void GameUICtrl::onClickTipBtn() {
-  BNHintFlow::StartVideo([this](const std::string& t, OTEventArgs& a) { onAnswerHandle(t, a); });
+  BNHintFlow::StartVideo(OTBind(this, &GameUICtrl::onAnswerHandle));
 }
 
 void GameUICtrl::onClickMenuBtn() { OTPostUIEvent(OTUIEvent::UIShow, BNUIConfig::SetUpPanel); }
@@ -78,7 +74,7 @@ void GameUICtrl::onAnswerHandle(const std::string&, OTEventArgs& args) {
 void GameUICtrl::ineditor() { BNHintFlow::UnlockInOrder(); }
 
 void GameUICtrl::onUpdateStageBtn(const std::string&, OTEventArgs& args) {
-  const int* code = BNEventArg<int>(args, 0);
+  const int* code = OTEventArg<int>(args, 0);
   GameUI* view = View();
   if (!code || !view) return;
   const bool pre = *code == BNStageTransitionBase::StageBtnMiddle || *code == BNStageTransitionBase::StageBtnLast;
@@ -110,7 +106,7 @@ void GameUICtrl::onAddChild(const std::string&, OTEventArgs& args) {
 }
 
 void GameUICtrl::onGameTouchBan(const std::string&, OTEventArgs& args) {
-  const bool* enabled = BNEventArg<bool>(args, 0);
+  const bool* enabled = OTEventArg<bool>(args, 0);
   GameUI* view = View();
   if (!enabled || !view) return;
   if (view->NextStageBtn) view->NextStageBtn->setEnabled(*enabled);

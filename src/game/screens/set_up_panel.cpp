@@ -66,7 +66,7 @@ void SetUpPanelCtrl::onClickHelp() { OTPostUIEvent(OTUIEvent::UIShow, BNUIConfig
 
 void SetUpPanelCtrl::onClickTipBtn() {
   OTPostUIEvent(OTUIEvent::UIHide, m_uivo.UIID);
-  BNHintFlow::StartVideo([this](const std::string& t, OTEventArgs& a) { onAnswerHandle(t, a); });
+  BNHintFlow::StartVideo(OTBind(this, &SetUpPanelCtrl::onAnswerHandle));
 }
 
 void SetUpPanelCtrl::onAnswerHandle(const std::string&, OTEventArgs& args) {

@@ -158,4 +158,53 @@ TEST_F(EventBus, NestedPostsAreDispatchedAtOnce) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"outer-begin", "inner", "outer-end"}));
 }
 
+TEST(EventArgs, AValueIsReadOnlyWhereThePostHasItAndOfTheTypeAsked) {
+  int target = 0;
+  OTEventArgs post{std::any(3), std::any(true), std::any("text"), std::any(&target)};
+  struct Case {
+    const char* name;
+    bool found;
+    bool expected;
+  } cases[] = {
+      {"the right type", OTEventArg<int>(post, 0) && *OTEventArg<int>(post, 0) == 3, true},
+      {"a pointer", OTEventArg<int*>(post, 3) && *OTEventArg<int*>(post, 3) == &target, true},
+      {"an int read as a bool", OTEventArg<bool>(post, 0) != nullptr, false},
+      {"a bool read as an int", OTEventArg<int>(post, 1) != nullptr, false},
+      {"a literal read as a string", OTEventArg<std::string>(post, 2) != nullptr, false},
+      {"past the end", OTEventArg<int>(post, 4) != nullptr, false},
+      {"an empty post", OTEventArg<int>(OTEventArgs{}, 0) != nullptr, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.found, c.expected) << c.name;
+}
+
+// A listener whose handler lives in its second base, so a pointer to that base is not the
+// listener's own address.
+struct Named {
+  virtual ~Named() = default;
+  std::string name = "panel";
+};
+struct Listener {
+  virtual ~Listener() = default;
+  std::vector<std::string> heard;
+  void onTag(const std::string& tag, OTEventArgs& args) {
+    const int* n = OTEventArg<int>(args, 0);
+    heard.push_back(tag + ":" + (n ? std::to_string(*n) : "?"));
+  }
+};
+struct Panel : Named, Listener {};
+
+TEST_F(EventBus, ABoundMemberFunctionHearsItsPostsUntilItsObjectRemovesIt) {
+  Panel panel;
+  ASSERT_NE(static_cast<const void*>(static_cast<Listener*>(&panel)), static_cast<const void*>(&panel));
+  bus.AddEvent("Tag", OTBind(&panel, &Listener::onTag), &panel);
+  bus.ExecuteEvent("Tag", OTEventArgs{7});
+  bus.ExecuteEvent("Tag", OTEventArgs{std::string("seven")});
+  EXPECT_EQ(panel.heard, (std::vector<std::string>{"Tag:7", "Tag:?"}));
+  bus.RemoveAllEvent(&panel);
+  bus.Update();
+  bus.ExecuteEvent("Tag", OTEventArgs{8});
+  EXPECT_EQ(panel.heard.size(), 2u);
+  EXPECT_FALSE(bus.HasTarget(&panel));
+}
+
 }  // namespace

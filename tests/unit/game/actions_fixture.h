@@ -90,7 +90,7 @@ class ActionsWorld : public LevelWorld {
     LevelManager::SP().CreateLevel("s1");
     for (const std::string* tag : {&BNEvent::GameTouchBan, &BNEvent::LevelWin, &BNEvent::GameOver, &BNEvent::Achievement,
                                    &OTUIEvent::UIShow, &OTUIEvent::UIUserData, &kMZAchievement})
-      OTEventManager::SP().AddEvent(*tag, [this](const std::string& t, OTEventArgs& args) { logPost(t, args); }, &order);
+      OTEventManager::SP().AddEvent(*tag, OTBind(this, &ActionsWorld::logPost), &order);
     writeScene("Room", camera());
     ASSERT_TRUE(engine::SceneManager::loadSceneNow("Room"));
   }
@@ -121,10 +121,10 @@ class ActionsWorld : public LevelWorld {
 
   void logPost(const std::string& tag, const OTEventArgs& args) {
     std::string line = tag;
-    for (const std::any& a : args) {
-      if (const int* i = std::any_cast<int>(&a)) line += " " + std::to_string(*i);
-      else if (const bool* b = std::any_cast<bool>(&a)) line += *b ? " true" : " false";
-      else if (const auto* s = std::any_cast<std::shared_ptr<engine::Sprite>>(&a)) line += " sprite:" + (*s)->name();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      if (const int* n = OTEventArg<int>(args, i)) line += " " + std::to_string(*n);
+      else if (const bool* b = OTEventArg<bool>(args, i)) line += *b ? " true" : " false";
+      else if (const auto* s = OTEventArg<std::shared_ptr<engine::Sprite>>(args, i)) line += " sprite:" + (*s)->name();
       else line += " ?";
     }
     order.push_back(line);

@@ -73,7 +73,7 @@ class BagWorld : public ::testing::Test {
     bus.AddEvent(BNEvent::BNUI_GameUI_AddChild,
                  [this](const std::string&, OTEventArgs& args) { BNAdoptLevelPanel(bar->transform(), args); }, this);
     bus.AddEvent(OTUIEvent::UIUserData, [this](const std::string&, OTEventArgs& args) {
-      if (const auto* vo = std::any_cast<BagItemVo>(&args.at(1))) shown.push_back(vo->ID);
+      if (const auto* vo = OTEventArg<BagItemVo>(args, 1)) shown.push_back(vo->ID);
     }, this);
     bag = engine::ObjectLoader::instantiate("BagPanel", bar);
     ASSERT_NE(bag, nullptr);

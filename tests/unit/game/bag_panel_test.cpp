@@ -190,6 +190,37 @@ TEST_F(Bag, AnItemWithoutARecordIsNotQueued) {
   EXPECT_FALSE(bagCtrl->IsShowing());
 }
 
+TEST_F(Bag, PostsOfTheWrongShapeChangeNothing) {
+  struct Case {
+    const std::string* tag;
+    OTEventArgs args;
+  };
+  const Case cases[] = {
+      {&BNEvent::PickUpItem, {}},
+      {&BNEvent::PickUpItem, {std::string("1")}},
+      {&BNEvent::DeleteItem, {2}},
+      {&BNEvent::DeleteItem, {true, 2}},
+      {&BNEvent::BagDragItem, {}},
+      {&BNEvent::BagDragItem, {static_cast<BagItem*>(nullptr)}},
+      {&BNEvent::BagDragItem, {2}},
+      {&BNEvent::BagItemDrop, {1}},
+  };
+  confirm(2);
+  confirm(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.tag + " with " + std::to_string(c.args.size()) + " argument(s)");
+    engine::LogCapture log;
+    OTEventArgs args = c.args;
+    OTEventManager::SP().ExecuteEvent(*c.tag, args);
+    frame();
+    EXPECT_TRUE(log.contains("ignored"));
+    EXPECT_EQ(slotIds(), Ids{2});
+    EXPECT_EQ(badge(2), "2");
+    EXPECT_FALSE(viewOpen());
+    EXPECT_EQ(bagCtrl->DragItem(), nullptr);
+  }
+}
+
 TEST_F(Bag, TheBagForgetsEverythingWithItsLevel) {
   confirm(2);
   pickUp(1);

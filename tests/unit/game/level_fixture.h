@@ -69,7 +69,7 @@ class LevelWorld : public ::testing::Test {
     LevelManager::SP().LevelOverAction.clear();
     for (const std::string* tag : {&BNEvent::BNUI_GameUI_UpdateStageBtn, &BNEvent::BNUI_GameUI_VisbleStageBtnBox,
                                    &BNEvent::ChangeStage, &OTUIEvent::UIShow, &OTUIEvent::UIDestory})
-      OTEventManager::SP().AddEvent(*tag, [this](const std::string& t, OTEventArgs& args) { record(t, args); }, this);
+      OTEventManager::SP().AddEvent(*tag, OTBind(this, &LevelWorld::record), this);
     writeScene("StageScene", camera());
   }
   void TearDown() override {
@@ -82,9 +82,9 @@ class LevelWorld : public ::testing::Test {
 
   void record(const std::string& tag, const OTEventArgs& args) {
     Post p{tag, {}};
-    for (const std::any& a : args) {
-      if (const int* i = std::any_cast<int>(&a)) p.ints.push_back(*i);
-      else if (const bool* b = std::any_cast<bool>(&a)) p.ints.push_back(*b ? 1 : 0);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      if (const int* n = OTEventArg<int>(args, i)) p.ints.push_back(*n);
+      else if (const bool* b = OTEventArg<bool>(args, i)) p.ints.push_back(*b ? 1 : 0);
     }
     posts.push_back(p);
   }

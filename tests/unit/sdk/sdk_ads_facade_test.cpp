@@ -95,7 +95,12 @@ TEST_F(AdsFacade, TheDebugAdapterPermitsEverythingAndRewardsAtOnce) {
   int owner = 0;
   OTEventManager::SP().AddEvent(
       BNADSManager::RewardedVideoOver_ADS,
-      [&](const std::string&, OTEventArgs& args) { posted.push_back(std::any_cast<bool>(args.at(0))); }, &owner);
+      [&](const std::string&, OTEventArgs& args) {
+        const bool* rewarded = OTEventArg<bool>(args, 0);
+        ASSERT_NE(rewarded, nullptr) << "the result is one bool";
+        posted.push_back(*rewarded);
+      },
+      &owner);
   EXPECT_TRUE(BNADSManager::AdsIsPermission("anything"));
   EXPECT_TRUE(BNADSManager::AdsIsReady("anything"));
   EXPECT_EQ(BNADSManager::ShowInterstitial(), OTAdsCode::OK);

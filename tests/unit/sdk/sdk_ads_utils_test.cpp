@@ -26,7 +26,7 @@ class RewardedVideo : public FacadeFixture {
   OTEventHandler caller(const std::string& name) {
     return [this, name](const std::string& tag, OTEventArgs& args) {
       std::string got = name + ":" + tag + ":" + std::to_string(args.size());
-      if (!args.empty()) got += std::any_cast<bool>(args[0]) ? ":true" : ":false";
+      if (const bool* rewarded = OTEventArg<bool>(args, 0)) got += *rewarded ? ":true" : ":false";
       heard.push_back(got);
     };
   }
@@ -128,13 +128,29 @@ TEST_F(RewardedVideo, AHandlerThatAsksForTheNextVideoKeepsItsNewRequest) {
   EXPECT_EQ(heard, std::vector<std::string>{"next:RewardedVideoOverADS:1:true"});
 }
 
-TEST_F(RewardedVideo, AResultWithoutItsBoolCountsAsNotRewarded) {
-  BNADSManager::Init(std::make_shared<ManualAdapter>());
-  AdsUtils::SP().ShowRewardedVideo(caller("tap"));
-  engine::LogCapture log;
-  postResult({});
-  EXPECT_EQ(heard, std::vector<std::string>{"tap:RewardedVideoOverADS:1:false"});
-  EXPECT_TRUE(log.contains("posted without its result"));
+TEST_F(RewardedVideo, TheCallerAlwaysGetsOneBoolAndAResultWithoutItsBoolCountsAsNotRewarded) {
+  struct Case {
+    const char* name;
+    OTEventArgs posted;
+    const char* heard;
+    bool warned;
+  } cases[] = {
+      {"nothing", {}, "tap:RewardedVideoOverADS:1:false", true},
+      {"a string", {std::any(std::string("true"))}, "tap:RewardedVideoOverADS:1:false", true},
+      {"an int", {std::any(1)}, "tap:RewardedVideoOverADS:1:false", true},
+      {"true", {std::any(true)}, "tap:RewardedVideoOverADS:1:true", false},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetAll();
+    heard.clear();
+    BNADSManager::Init(std::make_shared<ManualAdapter>());
+    AdsUtils::SP().ShowRewardedVideo(caller("tap"));
+    engine::LogCapture log;
+    postResult(c.posted);
+    EXPECT_EQ(heard, std::vector<std::string>{c.heard});
+    EXPECT_EQ(log.contains("posted without its bool"), c.warned);
+  }
 }
 
 }  // namespace
