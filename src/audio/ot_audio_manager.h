@@ -19,6 +19,8 @@ class OTAudioManager {
   static OTAudioManager& Create(engine::SceneObject* audioRoot);
   // The run's manager; nullptr until Create.
   static OTAudioManager* SP() { return s_instance.get(); }
+  // Destroys the run's manager and its sources; SP() is nullptr again (tests).
+  static void Destroy() { s_instance.reset(); }
 
   explicit OTAudioManager(engine::SceneObject* go);
   ~OTAudioManager();

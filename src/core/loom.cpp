@@ -1,5 +1,7 @@
 #include "core/loom.h"
 
+#include <memory>
+
 #include "engine/object/registry.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/world.h"
@@ -8,10 +10,20 @@
 
 OT_REGISTER_CLASS(Loom, "Loom", "Behaviour");
 
+namespace {
+double gameTime() { return engine::Time::time(); }
+}  // namespace
+
 LoomQueue& Loom::Queue() {
   // Never destroyed: background threads may still finish while the process exits.
-  static LoomQueue* const queue = new LoomQueue([] { return engine::Time::time(); });
+  static LoomQueue* const queue = new LoomQueue(gameTime);
   return *queue;
+}
+
+void Loom::ResetQueueForTests() {
+  LoomQueue& queue = Queue();
+  std::destroy_at(&queue);
+  std::construct_at(&queue, gameTime);
 }
 
 void Loom::Initialize() {

@@ -33,6 +33,9 @@ class Loom : public engine::Behaviour {
 
   // The queue of the run; it exists before the component, so early callbacks wait in it.
   static LoomQueue& Queue();
+  // Tests only: a fresh queue at the same address, as at the start of a run (running background
+  // actions finish first; pending actions are dropped). Main thread.
+  static void ResetQueueForTests();
 
  protected:
   void awake() override;

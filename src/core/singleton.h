@@ -1,8 +1,10 @@
 #pragma once
 // Singleton bases: a class T derives from one of them (with itself as the parameter) to get one
-// shared instance behind a static accessor. Instances are never destroyed or replaced.
+// shared instance behind a static accessor. Instances are never destroyed or replaced, except by
+// ResetForTests, which tests call between tests.
 #include <atomic>
 #include <mutex>
+#include <new>
 
 // Created on first use of SP(); the creation runs in a one-time static initialisation, so it
 // happens exactly once even when the first reads race. T's constructor may stay protected when
@@ -15,6 +17,14 @@ class OTSingleton {
     // thread-safe, never destroyed (the instance outlives every other static).
     static T* const _instance = new T();
     return *_instance;
+  }
+
+  // Tests only: the instance is destroyed and built again at the same address, as at the start of
+  // a run, so references taken earlier stay valid. Never while the instance is in use.
+  static void ResetForTests() {
+    T& instance = SP();
+    instance.~T();
+    ::new (static_cast<void*>(&instance)) T();
   }
 
   OTSingleton(const OTSingleton&) = delete;
@@ -40,6 +50,13 @@ class Singleton {
       _instance.store(existing, std::memory_order_release);
     }
     return *existing;
+  }
+
+  // Tests only: the instance is destroyed and the next Instance() creates one, as at the start of
+  // a run. References taken earlier dangle; never while the instance is in use.
+  static void ResetForTests() {
+    std::lock_guard<std::mutex> lock(mutex);
+    delete _instance.exchange(nullptr, std::memory_order_acq_rel);
   }
 
   Singleton(const Singleton&) = delete;

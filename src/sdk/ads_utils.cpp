@@ -44,12 +44,3 @@ void AdsUtils::onRewardedVideoOverADS(const std::string& tag, OTEventArgs& args)
   OTEventArgs result{rewarded && *rewarded};
   handler(tag, result);
 }
-
-void AdsUtils::Reset() {
-  OTEventManager::SP().RemoveEvent(BNADSManager::RewardedVideoOver_ADS, this);
-  m_IsInit = false;
-  m_NoPermission.clear();
-  m_NoReady.clear();
-  m_CloseBtn.clear();
-  m_Handler = nullptr;
-}

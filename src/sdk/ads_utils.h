@@ -22,8 +22,6 @@ class AdsUtils : public OTSingleton<AdsUtils> {
   const std::string& NoPermissionText() const { return m_NoPermission; }
   const std::string& NoReadyText() const { return m_NoReady; }
   const std::string& CloseText() const { return m_CloseBtn; }
-  // Forgets the texts and the pending request (tests; the run keeps its texts).
-  void Reset();
 
  protected:
   AdsUtils() = default;

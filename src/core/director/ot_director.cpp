@@ -73,7 +73,11 @@ void OTDirector::Initialize() {
   s_director->_init();
 }
 
-void OTDirector::Shutdown() { s_director.reset(); }
+void OTDirector::Shutdown() {
+  s_director.reset();
+  s_sceneIsReady.Clear();
+  s_escapeButton.Clear();
+}
 
 void OTDirector::_init() {
   _loadEngineConfig();

@@ -67,7 +67,8 @@ class OTDirector {
   static void Initialize();
   // The director, nullptr before Initialize.
   static OTDirector* SP() { return s_director.get(); }
-  // Destroys the director, its root object and the UI canvas (tests and uninstallDirector).
+  // Destroys the director, its root object and the UI canvas, and forgets the scene-ready and
+  // back-key handlers (tests and uninstallDirector).
   static void Shutdown();
 
   // Called after each scene change once the main camera is prepared, in the order added.

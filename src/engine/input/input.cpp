@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/platform/log.h"
 
@@ -35,8 +34,7 @@ std::vector<KeyCode> buttonKeys(const std::string& button) {
 }
 
 void warnUnknown(const std::string& what, const std::string& name) {
-  static std::set<std::string> warned;
-  if (warned.insert(what + name).second) log::warning("Input: unknown " + what + " \"" + name + "\"");
+  log::warningOnce("input " + what + " " + name, "Input: unknown " + what + " \"" + name + "\"");
 }
 
 }  // namespace
@@ -91,6 +89,12 @@ void Input::reset() {
   keyHeld_ = keyDown_ = keyUp_ = {};
   scroll_ = {};
   focused_ = true;
+}
+
+void Input::resetDevice() {
+  reset();
+  multiTouch_ = touchSupported_ = mousePresent_ = true;
+  mousePosition_ = {};
 }
 
 bool Input::apply(const InputEvent& e, std::vector<int>& changedFingers, int& changedButtons) {

@@ -104,6 +104,9 @@ class Input {
   static void beginFrame(float deltaTime);
   // Forgets every touch, button, key and queued event (tests, scene restarts).
   static void reset();
+  // reset(), and the device back to a fresh process's: touch and a mouse, multi-touch on, the
+  // mouse at the origin (tests).
+  static void resetDevice();
   static bool hasQueuedEvents() { return !queue_.empty(); }
 
  private:

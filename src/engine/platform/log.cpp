@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace engine {
 
@@ -26,6 +27,7 @@ struct LogState {
   std::ofstream file;
   std::map<int, log::Sink> sinks;
   int nextSink = 1;
+  std::set<std::string> warnedOnce;
 
   LogState() {
     if (const char* env = std::getenv("OT_LOG_LEVEL")) {
@@ -66,6 +68,19 @@ void write(LogLevel level, std::string_view message) {
   // Sinks see every line, whatever the minimum, and are called without the lock so they may log.
   std::string text(message);
   for (auto& [id, sink] : sinks) sink(level, text);
+}
+
+void warningOnce(const std::string& key, std::string_view message) {
+  {
+    std::lock_guard lock(state().mutex);
+    if (!state().warnedOnce.insert(key).second) return;
+  }
+  warning(message);
+}
+
+void forgetWarningsOnce() {
+  std::lock_guard lock(state().mutex);
+  state().warnedOnce.clear();
 }
 
 void setMinimumLevel(LogLevel level) {

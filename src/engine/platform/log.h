@@ -21,6 +21,10 @@ inline void debug(std::string_view m) { write(LogLevel::Debug, m); }
 inline void info(std::string_view m) { write(LogLevel::Info, m); }
 inline void warning(std::string_view m) { write(LogLevel::Warning, m); }
 inline void error(std::string_view m) { write(LogLevel::Error, m); }
+// A warning written only the first time `key` comes up in the run, for bad data met every frame.
+void warningOnce(const std::string& key, std::string_view message);
+// Forgets which warnings were written (tests: each starts as a fresh run).
+void forgetWarningsOnce();
 
 // Lines below this level are dropped everywhere (default Info; OT_LOG_LEVEL=debug lowers it).
 void setMinimumLevel(LogLevel level);

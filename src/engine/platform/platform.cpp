@@ -66,6 +66,8 @@ bool launchWithXdgOpen(const std::string& url) {
 
 }  // namespace
 
+void resetServices() { state() = State{}; }
+
 void setApplicationIdentity(const std::string& appId, const std::string& productName) {
   if (!appId.empty()) state().appId = appId;
   if (!productName.empty()) state().product = productName;

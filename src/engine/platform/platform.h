@@ -39,4 +39,8 @@ void setUrlLauncher(std::function<bool(const std::string&)> launcher);
 // True when the URL is one openUrl accepts.
 bool isOpenableUrl(const std::string& url);
 
+// Back to a fresh process: the default identity, no data folder or language set, xdg-open as the
+// launcher (tests).
+void resetServices();
+
 }  // namespace engine::platform

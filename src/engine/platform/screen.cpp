@@ -14,6 +14,12 @@ void Screen::setWindowPlacement(Rect windowArea, float windowUnitsPerPixel) {
   unitsPerPixel_ = windowUnitsPerPixel > 0 ? windowUnitsPerPixel : 1;
 }
 
+void Screen::reset() {
+  setSize(kDefaultWidth, kDefaultHeight);
+  setDpi(kDefaultDpi);
+  setWindowPlacement(kDefaultWindowArea, 1);
+}
+
 Vec2 Screen::fromWindow(Vec2 p) {
   float x = (p.x - windowArea_.x) / unitsPerPixel_;
   float yDown = (p.y - windowArea_.y) / unitsPerPixel_;

@@ -25,10 +25,17 @@ class Screen {
   // Incremented on every size change, for caches.
   static unsigned version() { return version_; }
 
+  // Back to the screen before any backend ran (tests); a change of size still counts a version.
+  static void reset();
+
  private:
-  static inline int width_ = 640, height_ = 1136;
-  static inline float dpi_ = 160;
-  static inline Rect windowArea_{0, 0, 640, 1136};
+  static constexpr int kDefaultWidth = 640, kDefaultHeight = 1136;
+  static constexpr float kDefaultDpi = 160;
+  static constexpr Rect kDefaultWindowArea{0, 0, kDefaultWidth, kDefaultHeight};
+
+  static inline int width_ = kDefaultWidth, height_ = kDefaultHeight;
+  static inline float dpi_ = kDefaultDpi;
+  static inline Rect windowArea_ = kDefaultWindowArea;
   static inline float unitsPerPixel_ = 1;
   static inline unsigned version_ = 0;
 };

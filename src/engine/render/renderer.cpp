@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <set>
-
 #include "engine/object/scene_object.h"
 #include "engine/platform/log.h"
 #include "engine/render/render_system.h"
@@ -18,10 +16,8 @@ int Renderer::sortingLayerID() const {
   if (cachedLayerId_ >= 0) return cachedLayerId_;
   int id = ProjectSettings::current().sortingLayerIndex(sortingLayerName_);
   if (id < 0) {
-    static std::set<std::string> warned;
-    if (warned.insert(sortingLayerName_).second)
-      log::warning("Renderer: unknown sorting layer \"" + sortingLayerName_ + "\" (on " + objectName() +
-                   "); drawing on \"Default\"");
+    log::warningOnce("sorting layer " + sortingLayerName_, "Renderer: unknown sorting layer \"" + sortingLayerName_ +
+                                                              "\" (on " + objectName() + "); drawing on \"Default\"");
     id = 0;
   }
   cachedLayerId_ = id;

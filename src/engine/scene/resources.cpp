@@ -106,4 +106,6 @@ std::shared_ptr<void> Resources::loadTyped(std::type_index type, const std::stri
 
 void Resources::clearCache() { state().cache.clear(); }
 
+void Resources::reset() { setRoot(ResourceState{}.root); }
+
 }  // namespace engine

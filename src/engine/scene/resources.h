@@ -42,6 +42,8 @@ class Resources {
     registerTyped(typeid(T), [loader](const std::string& p) { return std::static_pointer_cast<void>(loader(p)); });
   }
   static void clearCache();
+  // Back to a fresh process: the default root and an empty cache. Loaders stay registered.
+  static void reset();
 
  private:
   static std::shared_ptr<void> loadTyped(std::type_index type, const std::string& path);

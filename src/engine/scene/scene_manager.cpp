@@ -115,4 +115,10 @@ void SceneManager::unsubscribeActiveSceneChanged(int id) {
 
 void SceneManager::clearSubscribers() { state().subscribers.clear(); }
 
+void SceneManager::reset() {
+  const int nextId = state().nextId;
+  state() = SceneState{};
+  state().nextId = nextId;
+}
+
 }  // namespace engine

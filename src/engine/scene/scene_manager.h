@@ -50,6 +50,10 @@ class SceneManager {
   static int subscribeActiveSceneChanged(SceneChangedHandler handler);
   static void unsubscribeActiveSceneChanged(int id);
   static void clearSubscribers();
+  // Back to a fresh process: the default folder, no pending load or fallback scene, no
+  // subscribers. Subscription ids keep counting, so an id handed out before never names a later
+  // subscriber.
+  static void reset();
 };
 
 }  // namespace engine

@@ -24,8 +24,6 @@ class BNAtlasManager : public OTSingleton<BNAtlasManager> {
 
   // The atlas name a resource path registers under.
   static std::string AtlasNameOf(const std::string& path);
-  // Forgets every atlas (tests).
-  void Clear() { m_Atlas.clear(); }
 
  private:
   friend class OTSingleton<BNAtlasManager>;

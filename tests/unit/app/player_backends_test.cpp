@@ -16,6 +16,7 @@
 #include "engine/sound/audio_backend.h"
 #include "engine/sound/sound.h"
 #include "ui/ot_native_dialogs.h"
+#include "framework_reset.h"
 
 namespace {
 
@@ -61,9 +62,11 @@ class BackendTables : public ::testing::Test {
  protected:
   // SDL's dummy drivers: the sdl backends open without a screen or a sound card.
   void SetUp() override {
+    resetFrameworkForTests();
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
+  void TearDown() override { resetFrameworkForTests(); }
 };
 
 TEST_F(BackendTables, EveryKnownNameInstallsThatBackend) {

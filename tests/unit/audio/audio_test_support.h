@@ -15,6 +15,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/resources.h"
 #include "engine/sound/audio_backend.h"
+#include "framework_reset.h"
 
 class AudioFixture : public ::testing::Test {
  protected:
@@ -31,23 +32,15 @@ class AudioFixture : public ::testing::Test {
                       fs::copy_options::overwrite_existing);
       }
     }
-    previousRoot = engine::Resources::root();
+    resetFrameworkForTests();
     engine::Resources::setRoot(resources.string());
-    engine::Resources::clearCache();
     engine::registerAudioClipLoader();
-    engine::setAudioBackend(engine::createNullAudioBackend());
-    engine::World::get().reset();
-    engine::Routines::get().clear();
-    engine::Time::reset();
     root = engine::World::get().createObject("AudioRoot");
     root->setPersistent();
     manager = &OTAudioManager::Create(root);
   }
   void TearDown() override {
-    engine::Routines::get().clear();
-    engine::World::get().reset();
-    engine::Resources::setRoot(previousRoot);
-    engine::Resources::clearCache();
+    resetFrameworkForTests();
     std::filesystem::remove_all(resources);
   }
 
@@ -67,7 +60,6 @@ class AudioFixture : public ::testing::Test {
   }
 
   std::filesystem::path resources;
-  std::string previousRoot;
   engine::SceneObject* root = nullptr;
   OTAudioManager* manager = nullptr;
 };

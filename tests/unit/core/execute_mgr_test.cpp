@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/schedule.h"
+#include "framework_reset.h"
 
 namespace {
 
@@ -28,12 +29,15 @@ struct Work {
 class Executor : public ::testing::Test {
  protected:
   void SetUp() override {
+    resetFrameworkForTests();
     executor.Init(3, schedule);
     work.order = &order;
     work.executor = &executor;
     executor.RegisterHandler(0, OTExecuteMgr::SExecuteHandler::Bind<&Work::tag0>(&work));
     executor.RegisterHandler(2, OTExecuteMgr::SExecuteHandler::Bind<&Work::tag2>(&work));
   }
+  void TearDown() override { resetFrameworkForTests(); }
+
   OTSchedule schedule;
   OTExecuteMgr& executor = OTExecuteMgr::SP();
   Work work;

@@ -8,16 +8,14 @@
 #include "engine/object/world.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/time.h"
+#include "framework_reset.h"
 
 namespace {
 
 class EngineFrames : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::World::get().reset();
-    engine::Time::reset();
-  }
-  void TearDown() override { engine::World::get().reset(); }
+  void SetUp() override { resetFrameworkForTests(); }
+  void TearDown() override { resetFrameworkForTests(); }
 };
 
 TEST_F(EngineFrames, LoomLivesOnAHiddenPersistentObjectAndDrainsItsQueueEachFrame) {

@@ -54,6 +54,8 @@ TEST(Singletons, AreCreatedOnceAlsoWhenFirstReadsRace) {
 }
 
 TEST(Singletons, AFailingConstructorLeavesNoInstanceAndTheNextReadRetries) {
+  failuresLeft = 1;
+  FailsOnce::ResetForTests();  // as at the start of a run, also when the test runs again
   EXPECT_THROW(FailsOnce::Instance(), std::runtime_error);
   FailsOnce* second = &FailsOnce::Instance();
   EXPECT_EQ(second, &FailsOnce::Instance());

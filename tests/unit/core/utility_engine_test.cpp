@@ -10,13 +10,14 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/render/texture.h"
+#include "framework_reset.h"
 
 namespace {
 
 class SceneHelpers : public ::testing::Test {
  protected:
-  void SetUp() override { engine::World::get().reset(); }
-  void TearDown() override { engine::World::get().reset(); }
+  void SetUp() override { resetFrameworkForTests(); }
+  void TearDown() override { resetFrameworkForTests(); }
   engine::World& world = engine::World::get();
 };
 

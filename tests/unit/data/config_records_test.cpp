@@ -6,13 +6,18 @@
 #include "data/level_cfg.h"
 #include "data/mz27_cfg.h"
 #include "engine/scene/resources.h"
+#include "framework_reset.h"
 
 namespace {
 
 // The sample tables under tests/data/data/Configs.
 class GameTables : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Resources::setRoot(std::string(OT_TEST_DATA) + "/data"); }
+  void SetUp() override {
+    resetFrameworkForTests();
+    engine::Resources::setRoot(std::string(OT_TEST_DATA) + "/data");
+  }
+  void TearDown() override { resetFrameworkForTests(); }
 };
 
 TEST_F(GameTables, LevelSequenceFollowsOrder) {

@@ -13,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/resources.h"
 #include "temp_folder.h"
+#include "framework_reset.h"
 
 namespace {
 
@@ -20,10 +21,13 @@ namespace {
 class Progress : public ::testing::Test {
  protected:
   void SetUp() override {
+    resetFrameworkForTests();
+    engine::platform::setDataFolder(folder.path().string());  // the reset forgets the member's folder
     engine::Resources::setRoot(std::string(OT_TEST_DATA) + "/data");
     ASSERT_TRUE(levels.InitFromResource("Configs/LevelCfg"));
     OTExecuteMgr::SP().Init(BNExecuteTag::TagMaxNum, schedule);
   }
+  void TearDown() override { resetFrameworkForTests(); }
 
   BNUserDataManager& start(BNLevelAddType type, int openLevelNum = 3) {
     auto config = BNConfig::FromJson({{"m_Type", static_cast<int>(type)}, {"m_OpenLevelNum", openLevelNum}}, "test");

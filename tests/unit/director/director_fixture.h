@@ -18,6 +18,7 @@
 #include "engine/scene/project_settings.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "framework_reset.h"
 
 namespace director_test {
 
@@ -40,6 +41,7 @@ inline std::string configWith(const std::string& extra = "") {
 class DirectorWorld : public ::testing::Test {
  protected:
   void SetUp() override {
+    resetFrameworkForTests();
     namespace fs = std::filesystem;
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
@@ -50,24 +52,16 @@ class DirectorWorld : public ::testing::Test {
     fs::create_directories(root / "Scenes");
     fs::copy_file(OT_TEST_ASSETS "/Resources/OTUICanvas.json", root / "Resources" / "OTUICanvas.json");
     engine::Resources::setRoot((root / "Resources").string());
-    engine::Resources::clearCache();
     engine::SceneManager::setSceneFolder((root / "Scenes").string());
     engine::ProjectSettings settings;
     settings.sortingLayers = {"Default", "OTUILayer"};
     engine::ProjectSettings::setCurrent(settings);
-    engine::World::get().reset();
-    engine::Input::reset();
-    engine::Time::reset();
-    engine::Screen::setSize(640, 1136);
     TestLaunch::startUps = 0;
     writeScene("Room", R"({"name": "Main Camera", "tag": "MainCamera",
                           "components": [{"type": "Transform", "position": [1, 2, -3]}, {"type": "Camera"}]})");
   }
   void TearDown() override {
-    OTDirector::Shutdown();
-    engine::World::get().reset();
-    engine::Input::reset();
-    OTEventManager::SP().Update();
+    resetFrameworkForTests();
     std::filesystem::remove_all(root);
   }
 

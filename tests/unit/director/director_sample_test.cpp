@@ -28,10 +28,7 @@ class FrameworkSample : public director_test::DirectorWorld {
     engine::ProjectSettings::setCurrent(settings.value());
     engine::Input::setDeviceCapabilities(true, true);
   }
-  void TearDown() override {
-    OTUIMananger::SP().RemoveAllUICtrl();
-    DirectorWorld::TearDown();
-  }
+
   void input(Kind kind, engine::Vec2 at = {}, engine::KeyCode key = engine::KeyCode::None) {
     engine::InputEvent e;
     e.kind = kind;
@@ -66,7 +63,6 @@ TEST_F(FrameworkSample, BootsThroughTheDirectorAndOpensThePanelOnATap) {
 
   input(Kind::KeyDown, {}, engine::KeyCode::Escape);
   EXPECT_FALSE(panel->activeSelf());
-  OTDirector::RemoveEscapeButtonMethod(OTDirector::EscapeButtonMethod().Snapshot()->back());
 }
 
 }  // namespace

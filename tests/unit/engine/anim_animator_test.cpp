@@ -10,6 +10,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/object_loader.h"
 #include "engine/scene/resources.h"
+#include "engine/testing/engine_reset.h"
 
 namespace engine {
 
@@ -58,8 +59,7 @@ const char* kSpin = R"({"name": "Spin", "loop": true, "length": 0.4,
 class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
-    Time::reset();
+    resetEngineForTests();
     ASSERT_TRUE(installAnimation());
     root = World::get().createObject("Door");
     lid = World::get().createObject("Lid", root);
@@ -69,7 +69,7 @@ class AnimatorTest : public ::testing::Test {
     animator->addState("Slide", clipOf(kSlide));
     animator->addState("Spin", clipOf(kSpin));
   }
-  void TearDown() override { World::get().reset(); }
+  void TearDown() override { resetEngineForTests(); }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) FrameLoop::get().runFrame(0.1f);
   }

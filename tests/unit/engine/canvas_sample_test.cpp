@@ -60,7 +60,7 @@ class CanvasSampleTest : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override {
-    enginetest::uninstallSampleLayers();
+    resetEngineForTests();
     fs::remove_all(dir_);
   }
   std::string run(const std::string& text) {

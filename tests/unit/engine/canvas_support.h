@@ -20,14 +20,14 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/project_settings.h"
 #include "engine/scene/resources.h"
+#include "engine/testing/engine_reset.h"
 
 namespace engine::testing {
 
 class CanvasFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
-    Time::reset();
+    resetEngineForTests();
     Resources::setRoot(std::string(OT_TEST_ASSETS) + "/Resources");
     auto settings = ProjectSettings::load();
     ASSERT_TRUE(settings) << settings.error();
@@ -42,12 +42,7 @@ class CanvasFixture : public ::testing::Test {
     es->addComponent<DefaultInputModule>();
     frames(1);  // the event system starts and picks its input module
   }
-  void TearDown() override {
-    World::get().reset();
-    uninstallInput();
-    Physics2D::uninstall();
-    uninstallRenderer();
-  }
+  void TearDown() override { resetEngineForTests(); }
 
   static void frames(int n = 1) {
     for (int i = 0; i < n; ++i) FrameLoop::get().runFrame(1.0f / 60);

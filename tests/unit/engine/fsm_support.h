@@ -15,6 +15,7 @@
 #include "engine/scene/object_loader.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/testing/engine_reset.h"
 #include "engine/tween/tween.h"
 
 namespace fsmtest {
@@ -27,16 +28,14 @@ inline std::vector<std::string>& calls() {
 class FsmTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::get().reset();
-    engine::Time::reset();
+    engine::resetEngineForTests();
     engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
     engine::SceneManager::setSceneFolder(OT_TEST_ASSETS "/Scenes");
     ASSERT_TRUE(engine::installTweens());
-    engine::stopAllTweens();
     ASSERT_TRUE(engine::installStateMachines());
     calls().clear();
   }
-  void TearDown() override { engine::World::get().reset(); }
+  void TearDown() override { engine::resetEngineForTests(); }
 
   // Builds one object (and its children) from JSON and wakes it; fails the test on error.
   engine::SceneObject* build(const std::string& json) {

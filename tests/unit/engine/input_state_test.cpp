@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine;
 
@@ -13,11 +14,8 @@ using K = InputEvent::Kind;
 
 class InputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Input::reset();
-    Input::setMultiTouchEnabled(true);
-  }
-  void TearDown() override { Input::reset(); }
+  void SetUp() override { resetEngineForTests(); }
+  void TearDown() override { resetEngineForTests(); }
   static void touch(K kind, int id, Vec2 p) { Input::queueEvent({kind, id, p, {}, KeyCode::None}); }
   static void key(K kind, KeyCode k) { Input::queueEvent({kind, 0, {}, {}, k}); }
   // "id:phase@x,y" of every touch this frame.
@@ -122,8 +120,6 @@ TEST_F(InputTest, WindowPointsBecomeScreenPixelsInsideTheLetterbox) {
   Screen::setWindowPlacement({40, 0, 160, 284}, 0.5f);
   EXPECT_EQ(Screen::fromWindow({40, 284}), (Vec2{0, 0})) << "bottom-left corner of the screen";
   EXPECT_EQ(Screen::fromWindow({200, 0}), (Vec2{320, 568})) << "top-right corner of the screen";
-  Screen::setWindowPlacement({0, 0, 640, 1136}, 1);
-  Screen::setSize(640, 1136);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/object/world.h"
 #include "spy.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine;
 
@@ -9,8 +10,8 @@ namespace {
 
 class Hierarchy : public ::testing::Test {
  protected:
-  void SetUp() override { World::get().reset(); }
-  void TearDown() override { World::get().reset(); }
+  void SetUp() override { resetEngineForTests(); }
+  void TearDown() override { resetEngineForTests(); }
   World& world = World::get();
 };
 

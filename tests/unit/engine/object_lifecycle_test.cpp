@@ -4,6 +4,7 @@
 
 #include "engine/object/world.h"
 #include "spy.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine;
 using enginetest::journal;
@@ -14,10 +15,10 @@ namespace {
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
+    resetEngineForTests();
     journal().clear();
   }
-  void TearDown() override { World::get().reset(); }
+  void TearDown() override { resetEngineForTests(); }
   World& world = World::get();
   // One frame of the lifecycle parts of the loop.
   void frame() {

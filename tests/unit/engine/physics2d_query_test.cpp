@@ -4,6 +4,7 @@
 #include "engine/object/world.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/runtime/frame_loop.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine;
 
@@ -12,13 +13,10 @@ namespace {
 class Physics2DTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
+    resetEngineForTests();
     Physics2D::install();
   }
-  void TearDown() override {
-    World::get().reset();
-    Physics2D::uninstall();
-  }
+  void TearDown() override { resetEngineForTests(); }
   template <class C>
   C* make(const std::string& name, Vec3 position, float rotation = 0, Vec3 scale = {1, 1, 1}) {
     SceneObject* o = World::get().createObject(name);

@@ -9,6 +9,7 @@
 #include "engine/java/simulated/simulated_backend.h"
 #include "engine/platform/log.h"
 #include "engine/runtime/frame_loop.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine::java;
 
@@ -59,13 +60,10 @@ OT_SIMULATED_JAVA_CLASS("test.bridge.Probe", makeProbeClass);
 class JavaBridge : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::get().reset();
+    engine::resetEngineForTests();
     ASSERT_TRUE(installJavaBridge("simulated"));
   }
-  void TearDown() override {
-    clearJavaMessages();
-    engine::World::get().reset();
-  }
+  void TearDown() override { engine::resetEngineForTests(); }
 };
 
 TEST_F(JavaBridge, StaticCallsCarryEveryJavaType) {

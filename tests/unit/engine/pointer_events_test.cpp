@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/frame_loop.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine;
 
@@ -65,18 +66,12 @@ constexpr Vec2 kA{220, 568};
 class PointerTest : public ::testing::Test {
  protected:
   void SetUp() override { start(); }
-  void TearDown() override {
-    World::get().reset();
-    uninstallInput();
-    Physics2D::uninstall();
-  }
+  void TearDown() override { resetEngineForTests(); }
 
   void start() {
-    World::get().reset();
-    uninstallInput();
+    resetEngineForTests();
     ASSERT_TRUE(installInput("scripted"));
     Physics2D::install();
-    Screen::setSize(640, 1136);
     SceneObject* cam = World::get().createObject("Camera");
     cam->setTag("MainCamera");
     cam->transform()->setPosition({0, 0, -10});

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/project_settings.h"
 #include "engine/scene/resources.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine;
 
@@ -20,15 +21,10 @@ namespace {
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
-    Screen::setSize(640, 1136);
+    resetEngineForTests();
     Resources::setRoot(std::string(OT_TEST_ASSETS) + "/Resources");
   }
-  void TearDown() override {
-    World::get().reset();
-    uninstallRenderer();
-    ProjectSettings::setCurrent({});
-  }
+  void TearDown() override { resetEngineForTests(); }
   Camera* makeCamera(Vec3 position, float size, float rotation = 0, Rect viewport = {0, 0, 1, 1}) {
     SceneObject* o = World::get().createObject("Camera");
     o->transform()->setPosition(position);

@@ -86,7 +86,7 @@ class RenderSampleTest : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override {
-    enginetest::uninstallSampleLayers();
+    resetEngineForTests();
     fs::remove_all(dir_);
   }
   // Runs a script to its end (at most `maxFrames` frames); returns its failure or "".

@@ -4,6 +4,7 @@
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/routine.h"
 #include "engine/runtime/time.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine;
 
@@ -11,15 +12,8 @@ namespace {
 
 class Routines_ : public ::testing::Test {
  protected:
-  void SetUp() override {
-    World::get().reset();
-    Routines::get().clear();
-    Time::reset();
-  }
-  void TearDown() override {
-    Routines::get().clear();
-    World::get().reset();
-  }
+  void SetUp() override { resetEngineForTests(); }
+  void TearDown() override { resetEngineForTests(); }
   void frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) FrameLoop::get().runFrame(dt);
   }

@@ -4,6 +4,7 @@
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/time.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine;
 
@@ -45,8 +46,8 @@ TEST(ScriptParse, ErrorsNameTheLine) {
 }
 
 TEST(ScriptRun, WaitsFramesAndFailingExpectations) {
+  resetEngineForTests();
   World::get().reset("Here");
-  Time::reset();
   auto s = parseScript("frames 3\nwait 0.5\nexpect scene Here\nexpect scene Elsewhere\nlog never\n", "run.script");
   ASSERT_TRUE(s.ok());
   ScriptRunner runner(std::move(s).value());
@@ -58,7 +59,7 @@ TEST(ScriptRun, WaitsFramesAndFailingExpectations) {
   EXPECT_EQ(frames, 8) << "3 frames, then 0.5 s at 0.1 s a frame";
   ASSERT_TRUE(runner.failed());
   EXPECT_EQ(runner.failure(), "run.script:4: expect scene Elsewhere: expected scene Elsewhere, the active scene is Here");
-  World::get().reset();
+  resetEngineForTests();
 }
 
 TEST(ScriptRun, CommandsOfLayersNotInstalledFailClearly) {

@@ -13,13 +13,13 @@
 #include "engine/scene/project_settings.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/testing/engine_reset.h"
 
 namespace enginetest {
 
 // An empty world on the real resource and scene folders, with their project settings.
 inline engine::Status useRealAssets() {
-  engine::World::get().reset();
-  engine::Time::reset();
+  engine::resetEngineForTests();
   engine::Resources::setRoot(std::string(OT_TEST_ASSETS) + "/Resources");
   engine::SceneManager::setSceneFolder(std::string(OT_TEST_ASSETS) + "/Scenes");
   auto settings = engine::ProjectSettings::load();
@@ -35,13 +35,5 @@ inline engine::Status installScriptedPointer() {
   return engine::installPointerScriptCommands();
 }
 
-// Undoes the above and the renderer, leaving an empty world.
-inline void uninstallSampleLayers() {
-  engine::World::get().reset();
-  engine::uninstallRenderer();
-  engine::uninstallInput();
-  engine::uninstallPointerScriptCommands();
-  engine::Physics2D::uninstall();
-}
 
 }  // namespace enginetest

@@ -9,6 +9,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "test_classes.h"
+#include "engine/testing/engine_reset.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -22,8 +23,7 @@ class SceneFiles : public ::testing::Test {
  protected:
   fs::path root;
   void SetUp() override {
-    World::get().reset();
-    SceneManager::clearSubscribers();
+    resetEngineForTests();
     root = fs::temp_directory_path() / ("ot_scene_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
@@ -34,8 +34,7 @@ class SceneFiles : public ::testing::Test {
     probeLog().clear();
   }
   void TearDown() override {
-    World::get().reset();
-    SceneManager::clearSubscribers();
+    resetEngineForTests();
     fs::remove_all(root);
   }
   void write(const std::string& rel, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "engine/scene/resources.h"
 #include "engine/sound/audio_source.h"
 #include "engine/sound/sound.h"
+#include "engine/testing/engine_reset.h"
 
 namespace engine {
 namespace {
@@ -86,12 +87,11 @@ TEST(SoundClipHeaders, BrokenFilesAreErrorsThatSayWhy) {
 class SoundSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
-    Time::reset();
+    resetEngineForTests();
     ASSERT_TRUE(installSound("null"));
     clip = AudioClip::loadFile(kBeep).value();
   }
-  void TearDown() override { World::get().reset(); }
+  void TearDown() override { resetEngineForTests(); }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) FrameLoop::get().runFrame(0.05f);
   }

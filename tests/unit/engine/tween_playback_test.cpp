@@ -8,6 +8,7 @@
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/time.h"
 #include "engine/tween/tween.h"
+#include "engine/testing/engine_reset.h"
 
 namespace engine {
 namespace {
@@ -15,16 +16,11 @@ namespace {
 class TweenPlaybackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::get().reset();
-    Time::reset();
+    resetEngineForTests();
     ASSERT_TRUE(installTweens());
-    stopAllTweens();
     box = World::get().createObject("Box");
   }
-  void TearDown() override {
-    stopAllTweens();
-    World::get().reset();
-  }
+  void TearDown() override { resetEngineForTests(); }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) FrameLoop::get().runFrame(0.1f);
   }

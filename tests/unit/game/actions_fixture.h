@@ -11,16 +11,13 @@
 
 #include "audio/ot_audio_manager.h"
 #include "core/director/ot_director.h"
-#include "engine/fsm/delayed_destroy.h"
 #include "engine/fsm/fsm_install.h"
 #include "engine/fsm/state_machine_component.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
 #include "engine/pointer/pointer_script_commands.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object_loader.h"
-#include "engine/sound/audio_backend.h"
 #include "level_fixture.h"
 #include "sdk/bn_ads_manager.h"
 #include "sdk/bn_analysis.h"
@@ -74,15 +71,11 @@ class ActionsWorld : public LevelWorld {
  protected:
   void SetUp() override {
     LevelWorld::SetUp();
-    engine::Screen::setSize(640, 1136);
-    engine::Input::reset();
     engine::Input::setDeviceCapabilities(true, true);
     engine::registerSpriteLoaders();
     engine::registerAudioClipLoader();
-    engine::setAudioBackend(engine::createNullAudioBackend());
     ASSERT_TRUE(engine::installAnimation());
     ASSERT_TRUE(engine::installStateMachines());
-    engine::clearDelayedDestroys();
     boot();
     BNADSManager::Init(std::make_shared<SpyAds>(order));
     BNAnalysis::Init(std::make_shared<SpyAnalysis>(order));
@@ -94,16 +87,6 @@ class ActionsWorld : public LevelWorld {
     writeScene("Room", camera());
     ASSERT_TRUE(engine::SceneManager::loadSceneNow("Room"));
   }
-  void TearDown() override {
-    OTEventManager::SP().RemoveAllEvent(&order);
-    BNADSManager::Init(nullptr);
-    BNAnalysis::Init(nullptr);
-    engine::clearDelayedDestroys();
-    OTDirector::Shutdown();
-    engine::Input::reset();
-    LevelWorld::TearDown();
-  }
-
   // Boots from a resource folder of its own (the engine configuration names the test launch
   // class), then goes back to the game's resources.
   void boot() {
@@ -113,10 +96,8 @@ class ActionsWorld : public LevelWorld {
         << R"({"m_EngineEventSystem": true, "m_AssemblyName": "GameActionsTests", "m_LaunchClassName": "ActionsTestLaunch"})";
     fs::copy_file(OT_TEST_ASSETS "/Resources/OTUICanvas.json", root / "Boot" / "OTUICanvas.json");
     engine::Resources::setRoot((root / "Boot").string());
-    engine::Resources::clearCache();
     OTDirector::Initialize();
     engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
-    engine::Resources::clearCache();
   }
 
   void logPost(const std::string& tag, const OTEventArgs& args) {

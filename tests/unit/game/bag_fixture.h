@@ -21,6 +21,7 @@
 #include "engine/scene/resources.h"
 #include "engine/sound/audio_backend.h"
 #include "engine/sound/audio_clip.h"
+#include "framework_reset.h"
 #include "game/bag/bag_item_panel_ctrl.h"
 #include "game/bag/bag_panel_ctrl.h"
 #include "game/common/bn_atlas_manager.h"
@@ -51,17 +52,12 @@ inline const char* kCombines = R"([
 class BagWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::get().reset();
-    engine::Routines::get().clear();
-    engine::Time::reset();
+    resetFrameworkForTests();
     engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
     engine::registerSpriteLoaders();
     engine::registerAudioClipLoader();
-    engine::setAudioBackend(engine::createNullAudioBackend());
-    if (BagItemVoCfgMgr::SP().ItemTable().empty()) {
-      ASSERT_TRUE(BagItemVoCfgMgr::SP().Init(std::string(kItems), "test items"));
-      ASSERT_TRUE(BagItemCombineVoCfgMgr::SP().Init(std::string(kCombines), "test combinations"));
-    }
+    ASSERT_TRUE(BagItemVoCfgMgr::SP().Init(std::string(kItems), "test items"));
+    ASSERT_TRUE(BagItemCombineVoCfgMgr::SP().Init(std::string(kCombines), "test combinations"));
     BNAtlasManager::SP().LoadAtlas("SpriteAtlas/ItemAtlas");
     UIConfig::Init();
     bagCtrl = registered<BagPanelCtrl>(BNUIConfig::BagPanel);
@@ -79,14 +75,7 @@ class BagWorld : public ::testing::Test {
     ASSERT_NE(bag, nullptr);
     ASSERT_NE(bagCtrl->View(), nullptr) << "the bag links itself to its controller";
   }
-  void TearDown() override {
-    OTUIMananger::SP().RemoveAllUICtrl();
-    OTEventManager::SP().RemoveAllEvent(this);
-    BNHelpUtils::ItemDragLayer = nullptr;
-    engine::Routines::get().clear();
-    engine::World::get().reset();
-    OTEventManager::SP().Update();
-  }
+  void TearDown() override { resetFrameworkForTests(); }
 
   template <class Ctrl>
   static Ctrl* registered(int id) {

@@ -42,7 +42,6 @@ class Drops : public BagWorld {
   void SetUp() override {
     BagWorld::SetUp();
     ASSERT_TRUE(engine::installStateMachines());
-    Input::reset();
     Input::setDeviceCapabilities(true, true);
     auto* systemObject = engine::World::get().createObject("EventSystem");
     auto* system = systemObject->addComponent<engine::EventSystem>();
@@ -50,11 +49,6 @@ class Drops : public BagWorld {
     system->updateModules();
     system->update();
     DragManager::SP().Init();
-  }
-  void TearDown() override {
-    DragManager::SP().StartDrag(nullptr);
-    Input::reset();
-    BagWorld::TearDown();
   }
 
   // A target named `name` whose machine "Lock" waits in "Locked" with a BNItemDrop (`drop`

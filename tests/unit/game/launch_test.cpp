@@ -40,16 +40,12 @@ class StartUp : public LevelWorld {
     engine::ProjectSettings::setCurrent(settings.value());
     engine::registerSpriteLoaders();
     engine::registerAudioClipLoader();
-    engine::setAudioBackend(engine::createNullAudioBackend());
     engine::SceneObject* audioRoot = engine::World::get().createObject("AudioRoot");
     audioRoot->setPersistent();
     OTAudioManager::Create(audioRoot);
-    BNAtlasManager::SP().Clear();
-    engine::Input::setMultiTouchEnabled(true);
   }
   void TearDown() override {
     launch.reset();
-    OTUIMananger::SP().RemoveAllUICtrl();
     LevelWorld::TearDown();
   }
   void startUp() {
@@ -152,7 +148,6 @@ TEST(SystemLanguage, PlatformCodesMapToTextCodes) {
   for (const Case& c : cases) EXPECT_EQ(BNHelpUtils::LanguageCodeOf(c.platform), c.code) << c.platform;
   engine::platform::setLanguageOverride("zh-tw");
   EXPECT_EQ(BNHelpUtils::SystemLanguage(), "zh-hk");
-  engine::platform::setLanguageOverride("");
 }
 
 TEST_F(StartUp, AtlasesAnswerInRegistrationOrderAndByName) {

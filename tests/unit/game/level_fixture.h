@@ -23,6 +23,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "framework_reset.h"
 #include "game/common/bn_event.h"
 #include "game/flow/level_manager.h"
 #include "ui/ot_ui_event.h"
@@ -45,6 +46,7 @@ inline std::ostream& operator<<(std::ostream& os, const Post& p) {
 class LevelWorld : public ::testing::Test {
  protected:
   void SetUp() override {
+    resetFrameworkForTests();
     namespace fs = std::filesystem;
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
@@ -56,27 +58,18 @@ class LevelWorld : public ::testing::Test {
     engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
     engine::SceneManager::setSceneFolder((root / "Scenes").string());
     engine::platform::setDataFolder((root / "data").string());
-    engine::World::get().reset();
-    engine::Routines::get().clear();
-    engine::Time::reset();
     ASSERT_TRUE(engine::FsmGlobals::loadProjectGlobals());
-    if (LevelVoCfgMgr::SP().ItemTable().empty()) {
-      ASSERT_TRUE(LevelVoCfgMgr::SP().InitFromResource("Configs/LevelCfg"));
-    }
+    ASSERT_TRUE(LevelVoCfgMgr::SP().InitFromResource("Configs/LevelCfg"));
     OTExecuteMgr::SP().Init(BNExecuteTag::TagMaxNum, schedule);
     BNUserDataManager::SP().Init();
     LevelManager::SP().Init();
-    LevelManager::SP().LevelOverAction.clear();
     for (const std::string* tag : {&BNEvent::BNUI_GameUI_UpdateStageBtn, &BNEvent::BNUI_GameUI_VisbleStageBtnBox,
                                    &BNEvent::ChangeStage, &OTUIEvent::UIShow, &OTUIEvent::UIDestory})
       OTEventManager::SP().AddEvent(*tag, OTBind(this, &LevelWorld::record), this);
     writeScene("StageScene", camera());
   }
   void TearDown() override {
-    OTEventManager::SP().RemoveAllEvent(this);
-    engine::Routines::get().clear();
-    engine::World::get().reset();
-    OTEventManager::SP().Update();
+    resetFrameworkForTests();
     std::filesystem::remove_all(root);
   }
 

@@ -21,9 +21,8 @@ namespace game_test {
 namespace {
 
 template <class TCtrl>
-void registerOnce(int uiId) {
-  OTUIMananger& ui = OTUIMananger::SP();
-  if (!ui.GetUICtrl(uiId)) ui.RegisterUICtrl(uiId, std::make_unique<TCtrl>(UIConfig::GetOTUIVo(uiId)));
+void registerCtrl(int uiId) {
+  ASSERT_TRUE(OTUIMananger::SP().RegisterUICtrl(uiId, std::make_unique<TCtrl>(UIConfig::GetOTUIVo(uiId))));
 }
 
 }  // namespace
@@ -31,40 +30,25 @@ void registerOnce(int uiId) {
 void ScreensWorld::SetUp() {
   LevelWorld::SetUp();
   UIConfig::Init();
-  registerOnce<GameUICtrl>(BNUIConfig::GameUI);
-  registerOnce<GameWinPanelCtrl>(BNUIConfig::GameWinPanel);
-  registerOnce<GameLosePanelCtrl>(BNUIConfig::GameLosePanel);
-  registerOnce<TipPanelCtrl>(BNUIConfig::TipPanel);
-  registerOnce<SetUpPanelCtrl>(BNUIConfig::SetUpPanel);
-  registerOnce<AnswerPanelCtrl>(BNUIConfig::AnswerPanel);
-  registerOnce<GuidePanelCtrl>(BNUIConfig::GuidePanel);
-  // Tables only grow: loaded once per run.
-  if (TipVoCfgMgr::SP().ItemTable().empty()) {
-    ASSERT_TRUE(TipVoCfgMgr::SP().InitFromResource("Configs/TipCfg"));
-  }
-  if (AnswerVoCfgMgr::SP().ItemTable().empty()) {
-    ASSERT_TRUE(AnswerVoCfgMgr::SP().InitFromResource("Configs/AnswerCfg"));
-  }
+  registerCtrl<GameUICtrl>(BNUIConfig::GameUI);
+  registerCtrl<GameWinPanelCtrl>(BNUIConfig::GameWinPanel);
+  registerCtrl<GameLosePanelCtrl>(BNUIConfig::GameLosePanel);
+  registerCtrl<TipPanelCtrl>(BNUIConfig::TipPanel);
+  registerCtrl<SetUpPanelCtrl>(BNUIConfig::SetUpPanel);
+  registerCtrl<AnswerPanelCtrl>(BNUIConfig::AnswerPanel);
+  registerCtrl<GuidePanelCtrl>(BNUIConfig::GuidePanel);
+  ASSERT_TRUE(TipVoCfgMgr::SP().InitFromResource("Configs/TipCfg"));
+  ASSERT_TRUE(AnswerVoCfgMgr::SP().InitFromResource("Configs/AnswerCfg"));
   ASSERT_TRUE(engine::installSound("null"));
   ASSERT_TRUE(engine::installCanvas());
   ASSERT_TRUE(engine::installTweens());
   BNADSManager::Init(ads);
   BNAnalysis::Init(analysis);
-  AdsUtils::SP().Reset();
   canvas = engine::ObjectLoader::instantiate("OTUICanvas", nullptr);
   ASSERT_NE(canvas, nullptr);
   canvas->setPersistent();
   // The guide opens on the first level of a save; these tests look at other screens.
   BNUserDataManager::SP().IsGuide(true);
-}
-
-void ScreensWorld::TearDown() {
-  // Views die with the world; the controllers stay registered for the next test, Unloaded.
-  OTEventManager::SP().ExecuteEvent(OTUIEvent::UIDestoryAll);
-  BNADSManager::Init(nullptr);
-  BNAnalysis::Init(nullptr);
-  AdsUtils::SP().Reset();
-  LevelWorld::TearDown();
 }
 
 void ScreensWorld::playLevel1() {

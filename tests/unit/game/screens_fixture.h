@@ -44,7 +44,6 @@ struct FakeAnalysis : IAnalysisAdapter {
 class ScreensWorld : public LevelWorld {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Starts level "s1" (a two-stage scene) and runs the frame that opens the bar.
   void playLevel1();

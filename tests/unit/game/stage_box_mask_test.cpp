@@ -26,10 +26,6 @@ class StageBox : public game_test::LevelWorld {
     bar = ctrl.get();
     ASSERT_TRUE(OTUIMananger::SP().RegisterUICtrl(BNUIConfig::GameUI, std::move(ctrl)));
   }
-  void TearDown() override {
-    OTUIMananger::SP().RemoveAllUICtrl();
-    LevelWorld::TearDown();
-  }
   void play(const std::string& extraComponent = "", const std::string& machines = "") {
     writeScene("Level1", camera() + R"(, {"name": "Level", "components": [{"type": "LevelScene", "m_TotalStage": 3})" +
                              extraComponent + "]" + machines + "}");

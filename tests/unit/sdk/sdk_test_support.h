@@ -1,6 +1,6 @@
 #pragma once
-// A fixture for the ads and analytics facades: no adapters, plain ids, a fresh event bus state,
-// the simulated platform (for the refusal dialogs) and texts chosen anew.
+// A fixture for the ads and analytics facades: a fresh process (no adapters, plain ids, texts
+// chosen anew), the simulated platform (for the refusal dialogs) and English.
 #include <gtest/gtest.h>
 
 #include "core/event_manager.h"
@@ -10,6 +10,7 @@
 #include "sdk/ads_utils.h"
 #include "sdk/bn_ads_manager.h"
 #include "sdk/bn_analysis.h"
+#include "framework_reset.h"
 
 class FacadeFixture : public ::testing::Test {
  protected:
@@ -17,16 +18,8 @@ class FacadeFixture : public ::testing::Test {
   void TearDown() override { resetAll(); }
 
   static void resetAll() {
-    engine::World::get().reset();
+    resetFrameworkForTests();
     ASSERT_TRUE(engine::java::installJavaBridge("simulated"));
     engine::platform::setLanguageOverride("en");
-    BNADSManager::Init(nullptr);
-    BNAnalysis::Init(nullptr);
-    BNADSManager::BannerAdsID = "banner";
-    BNADSManager::RectAdsID = "rect";
-    BNADSManager::InterstitialAdsID = "interstitial";
-    BNADSManager::RewardedvideoAdsID = "rewardedvideo";
-    AdsUtils::SP().Reset();
-    OTEventManager::SP().Update();
   }
 };

@@ -8,20 +8,18 @@
 #include "engine/runtime/frame_loop.h"
 #include "ui/ot_dialog_manager.h"
 #include "ui/ot_native_dialogs.h"
+#include "framework_reset.h"
 
 namespace {
 
 class DialogOverlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::get().reset();
+    resetFrameworkForTests();
     ASSERT_TRUE(engine::java::installJavaBridge("simulated"));
     ASSERT_TRUE(installNativeDialogs("simulated"));
   }
-  void TearDown() override {
-    engine::java::clearJavaMessages();
-    engine::World::get().reset();
-  }
+  void TearDown() override { resetFrameworkForTests(); }
   void frame() { engine::FrameLoop::get().runFrame(0.02f); }
   engine::SceneObject* find(const std::string& path) { return engine::World::get().findByPath(path); }
   std::string text(const std::string& path) {

@@ -9,22 +9,19 @@
 #include "engine/runtime/frame_loop.h"
 #include "ui/ot_dialog_manager.h"
 #include "ui/ot_dialog_simulated.h"
+#include "framework_reset.h"
 
 namespace {
 
 class NativeDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::get().reset();
+    resetFrameworkForTests();
     ASSERT_TRUE(engine::java::installJavaBridge("simulated"));
     platformSide = OTDialogStandIn::current();
     ASSERT_NE(platformSide, nullptr);
   }
-  void TearDown() override {
-    engine::java::clearJavaMessages();
-    engine::platform::setLanguageOverride("");
-    engine::World::get().reset();
-  }
+  void TearDown() override { resetFrameworkForTests(); }
   // Records the answers a handler gets.
   OTNativeDialog::Handler recorder() {
     return [this](bool b) { answers.push_back(b); };

@@ -13,24 +13,18 @@
 #include "engine/object/world.h"
 #include "engine/pointer/event_data.h"
 #include "engine/runtime/time.h"
+#include "framework_reset.h"
 
 namespace uitest {
 
 class CanvasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::get().reset();
-    engine::Input::reset();
-    engine::Time::reset();
-    engine::Screen::setSize(640, 1136);
+    resetFrameworkForTests();
     canvasObject = engine::World::get().createObject("Canvas", nullptr, true);
     canvas = canvasObject->addComponent<engine::Canvas>();
   }
-  void TearDown() override {
-    engine::World::get().reset();
-    engine::Input::reset();
-    engine::clearLayoutMemory();
-  }
+  void TearDown() override { resetFrameworkForTests(); }
 
   // A UI object under `parent` (the canvas when null), centred on its anchors.
   engine::SceneObject* uiObject(const std::string& name, engine::Vec2 size, engine::SceneObject* parent = nullptr) {

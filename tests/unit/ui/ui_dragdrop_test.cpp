@@ -12,6 +12,7 @@
 #include "engine/pointer/input_module.h"
 #include "engine/render/camera.h"
 #include "ui/drag_manager.h"
+#include "framework_reset.h"
 
 using engine::Input;
 using engine::InputEvent;
@@ -57,8 +58,7 @@ class SpyDrop : public DropComponent {
 class DragAndDrop : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::get().reset();
-    Input::reset();
+    resetFrameworkForTests();
     Input::setDeviceCapabilities(true, true);
     auto* systemObject = engine::World::get().createObject("EventSystem");
     system = systemObject->addComponent<engine::EventSystem>();
@@ -70,11 +70,7 @@ class DragAndDrop : public ::testing::Test {
     camera = cameraObject->addComponent<engine::Camera>();
     DragManager::SP().Init();
   }
-  void TearDown() override {
-    DragManager::SP().StartDrag(nullptr);
-    engine::World::get().reset();
-    Input::reset();
-  }
+  void TearDown() override { resetFrameworkForTests(); }
 
   SpyEntry* startDrag(const std::string& name = "Entry") {
     auto* entry = engine::World::get().createObject(name)->addComponent<SpyEntry>();

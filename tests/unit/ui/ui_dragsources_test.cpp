@@ -27,7 +27,6 @@ class DragSources : public uitest::CanvasTest {
  protected:
   void SetUp() override {
     CanvasTest::SetUp();
-    DragManager::SP().StartDrag(nullptr);
     engine::SceneObject* list = uiObject("List", {400, 120});
     list->addComponent<engine::Image>();
     scroll = list->addComponent<engine::ScrollRect>();
@@ -39,10 +38,6 @@ class DragSources : public uitest::CanvasTest {
     pull = item->addComponent<ScrollRectDragComponent>();
     layout();
     engine::World::get().runStarts();
-  }
-  void TearDown() override {
-    DragManager::SP().StartDrag(nullptr);
-    CanvasTest::TearDown();
   }
 
   engine::ScrollRect* scroll = nullptr;

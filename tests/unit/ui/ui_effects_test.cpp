@@ -13,6 +13,7 @@
 #include "recording_device.h"
 #include "ui/ot_animator_ctrl.h"
 #include "ui/ot_vignette_component.h"
+#include "framework_reset.h"
 
 using Oltra::ImageEffect::OTVignetteComponent;
 
@@ -20,8 +21,8 @@ namespace {
 
 class Effects : public ::testing::Test {
  protected:
-  void SetUp() override { engine::World::get().reset(); }
-  void TearDown() override { engine::World::get().reset(); }
+  void SetUp() override { resetFrameworkForTests(); }
+  void TearDown() override { resetFrameworkForTests(); }
 };
 
 TEST_F(Effects, VignetteIntensityIsKeptInsideItsRange) {

@@ -18,6 +18,7 @@
 #include "ui/ot_ui_canvas.h"
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
+#include "framework_reset.h"
 
 namespace {
 
@@ -53,20 +54,15 @@ void post(const std::string& tag, int id) { OTPostUIEvent(tag, id); }
 class UIManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::get().reset();
+    resetFrameworkForTests();
     engine::Resources::setRoot(OT_TEST_DATA "/ui");
-    engine::Resources::clearCache();
     engine::ProjectSettings settings;
     settings.sortingLayers = {"Default", "OTUILayer"};
     engine::ProjectSettings::setCurrent(settings);
     canvas = engine::ObjectLoader::instantiate("UICanvas", nullptr)->getComponent<OTUICanvas>();
     canvas->init();
   }
-  void TearDown() override {
-    OTUIMananger::SP().RemoveAllUICtrl();
-    engine::World::get().reset();
-    OTEventManager::SP().Update();
-  }
+  void TearDown() override { resetFrameworkForTests(); }
 
   TestCtrl* add(int id, int order, const std::string& url = "TestPanel") {
     auto ctrl = std::make_unique<TestCtrl>(OTUIVo{id, url, order, false}, log);

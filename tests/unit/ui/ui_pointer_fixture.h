@@ -20,6 +20,7 @@
 #include "engine/runtime/time.h"
 #include "ui/ot_2d_raycaster.h"
 #include "ui/ot_input_module.h"
+#include "framework_reset.h"
 
 namespace ui_test {
 
@@ -79,19 +80,13 @@ class PointerWorld : public ::testing::Test {
   static constexpr float kDt = 1.0f / 50;
 
   void SetUp() override { build(Module::Game); }
-  void TearDown() override {
-    engine::World::get().reset();
-    engine::uninstallInput();
-    OTInputModule::SetDesktopFamily(true);
-  }
+  void TearDown() override { resetFrameworkForTests(); }
 
   // The scripted backend makes a touch device; tests switch to a mouse with
   // Input::setDeviceCapabilities.
   void build(Module which) {
-    engine::World::get().reset();
-    engine::Time::reset();
+    resetFrameworkForTests();
     ASSERT_TRUE(engine::installInput("scripted"));
-    OTInputModule::SetDesktopFamily(true);
     engine::SceneObject* es = engine::World::get().createObject("EventSystem");
     eventSystem = es->addComponent<engine::EventSystem>();
     if (which == Module::Game) inputModule = module = es->addComponent<OTInputModule>();

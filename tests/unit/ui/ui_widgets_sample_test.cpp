@@ -27,6 +27,7 @@
 #include "ui/ot_input_module.h"
 #include "ui/ot_page_view.h"
 #include "ui/ot_widgets_install.h"
+#include "framework_reset.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -38,6 +39,7 @@ const std::string kWalkthrough = std::string(OT_TEST_DATA) + "/../walkthroughs/W
 class WidgetsSample : public ::testing::Test {
  protected:
   void SetUp() override {
+    resetFrameworkForTests();
     Status assets = enginetest::useRealAssets();
     ASSERT_TRUE(assets) << assets.error();
     ASSERT_TRUE(installRenderer({"software"}));
@@ -56,8 +58,7 @@ class WidgetsSample : public ::testing::Test {
   }
   void TearDown() override {
     FrameLoop::get().removeHook(schedulerHook_);
-    DragManager::SP().StartDrag(nullptr);
-    enginetest::uninstallSampleLayers();
+    resetFrameworkForTests();
     fs::remove_all(dir_);
   }
 

@@ -30,12 +30,6 @@ namespace {
 
 class Widgets : public uitest::CanvasTest {
  protected:
-  void TearDown() override {
-    OTSetUIAdaptationSource(nullptr);
-    engine::SafeArea::set(std::nullopt);
-    CanvasTest::TearDown();
-    OTSchedule::SP().Update(0);  // purges entries of destroyed buttons
-  }
   OTButtonScale* button(const std::string& name = "Button") {
     engine::SceneObject* o = uiObject(name, {100, 40});
     o->addComponent<engine::Image>();
