@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/object/object.h"
+
 namespace {
 
 // Removes the element equal to `entry` by moving the last element into its place; the order of
@@ -16,7 +18,10 @@ void swapRemove(List& list, Match matches) {
 
 }  // namespace
 
-void OTEventEntry::Init(std::string Tag, const void* Target, OTEventHandler Handler) {
+OTEventTarget::OTEventTarget(const engine::Object* target)
+    : address(target), generation(target ? target->instanceId() : 0) {}
+
+void OTEventEntry::Init(std::string Tag, OTEventTarget Target, OTEventHandler Handler) {
   tag = std::move(Tag);
   target = Target;
   func = std::move(Handler);
@@ -44,7 +49,7 @@ void OTEventManager::markForRemoval(OTEventEntry* entry) {
   m_removeList.push_back(entry);
 }
 
-void OTEventManager::AddEvent(std::string_view tag, OTEventHandler handler, const void* target) {
+void OTEventManager::AddEvent(std::string_view tag, OTEventHandler handler, OTEventTarget target) {
   TargetList& list = m_targetMaps[target];
   if (OTEventEntry* existing = findEntry(list, tag)) {
     if (existing->isDirty) {
@@ -62,7 +67,7 @@ void OTEventManager::AddEvent(std::string_view tag, OTEventHandler handler, cons
   list.push_back(std::move(entry));
 }
 
-void OTEventManager::RemoveEvent(std::string_view tag, const void* target) {
+void OTEventManager::RemoveEvent(std::string_view tag, OTEventTarget target) {
   auto list = m_targetMaps.find(target);
   if (list == m_targetMaps.end()) return;
   OTEventEntry* entry = findEntry(list->second, tag);
@@ -71,7 +76,7 @@ void OTEventManager::RemoveEvent(std::string_view tag, const void* target) {
   m_isRemoveDirty = true;
 }
 
-void OTEventManager::RemoveAllEvent(const void* target) {
+void OTEventManager::RemoveAllEvent(OTEventTarget target) {
   auto list = m_targetMaps.find(target);
   if (list == m_targetMaps.end() || list->second.empty()) return;
   for (auto it = list->second.rbegin(); it != list->second.rend(); ++it) {

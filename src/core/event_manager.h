@@ -5,6 +5,7 @@
 // others during a dispatch. Main thread only; no locks.
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,15 +38,33 @@ OTEventHandler OTBind(T* object, Method method) {
   return [object, method](const std::string& tag, OTEventArgs& args) { (object->*method)(tag, args); };
 }
 
+namespace engine {
+class Object;
+}
+
+// Who a listener belongs to. Scene objects and components are told apart by their instance id
+// as well as their address: one created at the address of one destroyed earlier in the frame
+// must neither revive the dead one's listeners nor inherit its handlers. Other targets (managers,
+// controllers) live for as long as they listen and are known by their address alone.
+struct OTEventTarget {
+  const void* address = nullptr;
+  std::uint64_t generation = 0;
+
+  OTEventTarget() = default;
+  OTEventTarget(const void* target) : address(target) {}
+  OTEventTarget(const engine::Object* target);
+  bool operator==(const OTEventTarget&) const = default;
+};
+
 // One registered listener; it sits in the lists of its tag and of its target until purged.
 class OTEventEntry {
  public:
   std::string tag;
-  const void* target = nullptr;
+  OTEventTarget target;
   OTEventHandler func;
   bool isDirty = false;
 
-  void Init(std::string Tag, const void* Target, OTEventHandler Handler);
+  void Init(std::string Tag, OTEventTarget Target, OTEventHandler Handler);
   void Destory();
   void Execute(OTEventArgs& args) { func(tag, args); }
 };
@@ -61,11 +80,11 @@ class OTEventManager {
 
   // Registers handler for (target, tag). An existing entry is never replaced: a marked one is
   // revived with its first handler, a live one is left as it is.
-  void AddEvent(std::string_view tag, OTEventHandler handler, const void* target);
+  void AddEvent(std::string_view tag, OTEventHandler handler, OTEventTarget target);
   // Marks the entry of (target, tag) for removal at the next Update().
-  void RemoveEvent(std::string_view tag, const void* target);
+  void RemoveEvent(std::string_view tag, OTEventTarget target);
   // Marks every entry of the target for removal at the next Update().
-  void RemoveAllEvent(const void* target);
+  void RemoveAllEvent(OTEventTarget target);
   // Calls the handlers of the tag now, from the newest position down; entries added during the
   // dispatch are not called by it, entries marked before they are reached are skipped.
   void ExecuteEvent(std::string_view tag, OTEventArgs& args);
@@ -75,7 +94,7 @@ class OTEventManager {
   void Update();
 
   // Queries for tools and tests.
-  bool HasTarget(const void* target) const { return m_targetMaps.count(target) != 0; }
+  bool HasTarget(OTEventTarget target) const { return m_targetMaps.count(target) != 0; }
   std::size_t ListenerCount(std::string_view tag) const;
 
  private:
@@ -90,7 +109,12 @@ class OTEventManager {
   static OTEventEntry* findEntry(const TargetList& list, std::string_view tag);
   void markForRemoval(OTEventEntry* entry);
 
-  std::unordered_map<const void*, TargetList> m_targetMaps;
+  struct TargetHash {
+    std::size_t operator()(const OTEventTarget& t) const {
+      return std::hash<const void*>{}(t.address) ^ (std::hash<std::uint64_t>{}(t.generation) << 1);
+    }
+  };
+  std::unordered_map<OTEventTarget, TargetList, TargetHash> m_targetMaps;
   // Tag lists are never erased, so a dispatch may keep a reference to one while handlers
   // register new tags.
   std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> m_tagMaps;

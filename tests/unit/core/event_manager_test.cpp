@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/object/object.h"
 
 namespace {
 
@@ -22,6 +25,35 @@ class EventBus : public ::testing::Test {
   Recorder log;
   int a = 0, b = 0, c = 0, d = 0;  // targets: only their addresses matter
 };
+
+// A scene object that listens while it lives and stops when it goes, as components do.
+struct SceneListener : engine::Object {
+  SceneListener(OTEventManager& bus, Recorder& log, const std::string& name) : bus_(bus) {
+    bus.AddEvent("Tag", log.handler(name), this);
+  }
+  ~SceneListener() override { bus_.RemoveAllEvent(this); }
+  OTEventManager& bus_;
+};
+
+// The allocator may hand a new object the address of one destroyed earlier in the frame, before
+// the purge: the newcomer must get its own listener, not the dead one's revived with its handler.
+TEST_F(EventBus, AnObjectBornAtADeadObjectsAddressListensWithItsOwnHandler) {
+  alignas(SceneListener) unsigned char storage[sizeof(SceneListener)];
+  auto* first = new (storage) SceneListener(bus, log, "first");
+  first->~SceneListener();
+  auto* second = new (storage) SceneListener(bus, log, "second");
+  ASSERT_EQ(static_cast<void*>(first), static_cast<void*>(second));
+  bus.ExecuteEvent("Tag");
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"second"}));
+  bus.Update();  // purges the dead one's entry only
+  log.calls.clear();
+  bus.ExecuteEvent("Tag");
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"second"}));
+  second->~SceneListener();
+  bus.Update();
+  EXPECT_FALSE(bus.HasTarget(second));
+  EXPECT_EQ(bus.ListenerCount("Tag"), 0u);
+}
 
 TEST_F(EventBus, CallsNewestRegistrationFirst) {
   bus.AddEvent("Tag", log.handler("A"), &a);
