@@ -4,6 +4,9 @@
 
 #include "audio/ot_audio_manager.h"
 #include "director_fixture.h"
+#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/canvas_setup.h"
+#include "engine/canvas/rect_layout.h"
 #include "engine/pointer/event_system.h"
 #include "engine/platform/log.h"
 #include "ui/ot_2d_raycaster.h"
@@ -153,6 +156,49 @@ TEST_F(DirectorWorld, InstalledBootHookLogsABootError) {
   engine::FrameLoop::get().runBootHooks();  // no configuration written
   EXPECT_TRUE(capture.contains("Resources文件夹下没有引擎配置文件!"));
 }
+
+// ---- The persistent UI canvas on real screens ----------------------------------------------------
+
+struct CanvasCase {
+  const char* name;
+  int w, h;
+  float match;
+  engine::Vec2 canvasSize;  // design units the screen shows
+};
+
+class PersistentCanvas : public DirectorWorld, public ::testing::WithParamInterface<CanvasCase> {
+ protected:
+  void TearDown() override {
+    engine::uninstallCanvas();
+    DirectorWorld::TearDown();
+  }
+};
+
+// The canvas the director builds takes the side the screen adaptation chose: a tall phone
+// matches the width (the whole design width shows, with more height), a tablet the height.
+TEST_P(PersistentCanvas, ShowsTheWholeDesignOnTheMatchedSide) {
+  const CanvasCase& c = GetParam();
+  ASSERT_TRUE(engine::installCanvas());
+  engine::Screen::setSize(c.w, c.h);
+  boot();
+  ASSERT_TRUE(engine::SceneManager::loadSceneNow("Room"));
+  frame();
+  OTUICanvas* canvas = OTDirector::SP()->UICanvas();
+  auto* scaler = canvas->getComponent<engine::CanvasScaler>();
+  ASSERT_NE(scaler, nullptr);
+  EXPECT_EQ(scaler->matchWidthOrHeight(), OTDirector::SP()->MatchWidthOrHeight());
+  EXPECT_EQ(scaler->matchWidthOrHeight(), c.match);
+  engine::Vec2 size = engine::rectSize(*canvas->sceneObject()->rect());
+  EXPECT_NEAR(size.x, c.canvasSize.x, 0.1f);
+  EXPECT_NEAR(size.y, c.canvasSize.y, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PersistentCanvas,
+                         ::testing::Values(CanvasCase{"Design", 640, 1136, 1, {640, 1136}},
+                                           CanvasCase{"TallPhone", 1080, 2340, 0, {640, 1386.67f}},
+                                           CanvasCase{"TallerPhone", 1125, 2436, 0, {640, 1385.81f}},
+                                           CanvasCase{"Tablet", 1536, 2048, 1, {851.98f, 1136}}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 // ---- Scene changes -----------------------------------------------------------------------------
 

@@ -1,19 +1,17 @@
 // The small widgets: press-to-grow button, sprite toggle, grey image, mirroring, underline,
-// safe area and canvas scaler set-up.
+// safe area.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/schedule.h"
-#include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/event_trigger.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/safe_area.h"
 #include "engine/canvas/text.h"
 #include "ui/ot_button_scale.h"
 #include "ui/ot_button_toggle.h"
-#include "ui/ot_canvas_match.h"
 #include "ui/ot_image_gray.h"
 #include "ui/ot_layout_safe_area.h"
 #include "ui/ot_ui_adaptation.h"
@@ -243,16 +241,6 @@ TEST_F(Widgets, SafeAreaOffsetsFollowTheScreensSafeAreaInUIUnitsAndKeepThePlace)
   EXPECT_EQ(engine::offsetMin(*o->rect()), (Vec2{10, 30}));
   EXPECT_EQ(engine::offsetMax(*o->rect()), (Vec2{-10, -38}));
   EXPECT_EQ(o->rect()->localPosition(), before);
-}
-
-TEST_F(Widgets, CanvasMatchSetsTheScalerFromTheScreenAdaptation) {
-  OTSetUIAdaptationSource([] { return OTUIAdaptation{{720, 1280}, 1, 1}; });
-  auto* scaler = canvasObject->addComponent<engine::CanvasScaler>();
-  auto* match = canvasObject->addComponent<OTCanvasMatch>();
-  match->start();
-  EXPECT_EQ(scaler->uiScaleMode(), engine::ScaleMode::ScaleWithScreenSize);
-  EXPECT_EQ(scaler->referenceResolution(), (Vec2{720, 1280}));
-  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 1);
 }
 
 }  // namespace
