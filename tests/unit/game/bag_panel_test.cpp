@@ -4,6 +4,7 @@
 
 #include "bag_fixture.h"
 #include "engine/platform/log.h"
+#include "engine/tween/tween.h"
 #include "game/bag/bn_item_drag_data_object.h"
 #include "game/bag/bn_item_drag_entry.h"
 
@@ -144,6 +145,7 @@ TEST_F(Bag, ADraggedCopyReturnsOrIsConsumedWhenTheDragEnds) {
       {"deleted while dragged: the drop does not restore it", 1, During::DeleteOne, false, true, {}, 0},
       {"whole pile deleted while dragged", 2, During::DeleteAll, false, false, {}, 0},
   };
+  ASSERT_TRUE(engine::installTweens());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     newBag();
@@ -165,7 +167,7 @@ TEST_F(Bag, ADraggedCopyReturnsOrIsConsumedWhenTheDragEnds) {
     if (c.during != During::Nothing) deleteItem(2, c.during == During::DeleteAll);
     BNItemDragDataObject::From(*drag)->IsDelete = c.isDelete;
     image->OnDrop(true, *drag);
-    frame();
+    for (int i = 0; i < 20; ++i) frame();  // a kept copy flies back onto its slot first
 
     EXPECT_EQ(bagCtrl->DragItem(), nullptr);
     EXPECT_EQ(slotIds(), c.slotsAfter);

@@ -2,6 +2,7 @@
 // tells its machine, and what becomes of the dragged copy; the drag image's trigger reactions.
 #include <gtest/gtest.h>
 
+#include "audio/ot_audio_manager.h"
 #include "bag_fixture.h"
 #include "core/schedule.h"
 #include "engine/anim/animation_clip.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/log.h"
 #include "engine/pointer/event_system.h"
 #include "engine/pointer/input_module.h"
+#include "engine/tween/tween.h"
 #include "game/bag/bn_bag_actions.h"
 #include "game/bag/bn_item_drag_trigger.h"
 #include "game/bag/bn_item_drop.h"
@@ -75,7 +77,11 @@ class Drops : public BagWorld {
   void dragOnto(int item, engine::SceneObject* onto) {
     BagItem* slot = bagCtrl->Item(item);
     ASSERT_NE(slot, nullptr);
-    DragManager::SP().StartDrag(slot->StartDrag());
+    dropOnto(slot->StartDrag(), onto);
+  }
+  // The finger of a drag already taken out lifts over `onto`.
+  void dropOnto(DragDataInfoPtr drag, engine::SceneObject* onto) {
+    DragManager::SP().StartDrag(std::move(drag));
     module->plantHit(onto);
     Input::queueEvent({InputEvent::Kind::TouchDown, 0, {300, 500}, {}, engine::KeyCode::None});
     Input::beginFrame(0.02f);
@@ -132,6 +138,74 @@ TEST_F(Drops, ATargetTakesOnlyItemsThatNameItAndTellsItsMachine) {
     EXPECT_EQ(DragManager::SP().CurrentDrag(), nullptr);
     engine::destroyImmediate(door);
   }
+}
+
+// A copy the bag keeps is seen going back: the icon glides onto its slot, and only when it is
+// there does the slot show it again; a drop nothing took also sounds the refusal.
+TEST_F(Drops, AKeptCopyFliesBackOntoItsSlotAndARefusedOneSoundsWrong) {
+  struct Case {
+    const char* name;
+    bool overDoor;        // over a target that takes the item without consuming it
+    bool refusalSound;
+  };
+  const Case cases[] = {{"dropped on nothing", false, true}, {"taken and kept", true, false}};
+  ASSERT_TRUE(engine::installTweens());
+  OTAudioManager& audio = OTAudioManager::Create(bar);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::get().destroyImmediate(bag);
+    bag = engine::ObjectLoader::instantiate("BagPanel", bar);
+    confirm(12);
+    frame();  // the row places the slot
+    engine::SceneObject* door = c.overDoor ? target("Door", R"("isDeleteItem": false)") : nullptr;
+    BagItem* slot = bagCtrl->Item(12);
+    const engine::Vec3 home = slot->transform()->position();
+
+    dragOnto(12, door);
+    engine::SceneObject* image = bar->find("DragItem");
+    ASSERT_NE(image, nullptr) << "the icon is still on its way";
+    EXPECT_EQ(audio.SoundList() && audio.SoundList()->Name() == "Wrong", c.refusalSound);
+    float distance = (image->transform()->position() - home).length();
+    EXPECT_GT(distance, 10);
+    int frames = 0;
+    for (; frames < 30; ++frames) {
+      frame();
+      if (!bar->find("DragItem")) break;
+      EXPECT_FALSE(slot->sceneObject()->activeSelf()) << "the slot waits for its copy";
+      float now = (image->transform()->position() - home).length();
+      EXPECT_LT(now, distance) << "frame " << frames;
+      distance = now;
+    }
+    EXPECT_GE(frames, 5) << "a glide, not a jump";
+    EXPECT_LE(frames, 20);
+    EXPECT_EQ(bar->find("DragItem"), nullptr);
+    EXPECT_TRUE(slot->sceneObject()->activeSelf());
+    EXPECT_EQ(slot->PileNum(), 1);
+    EXPECT_EQ(bagCtrl->DragItem(), nullptr);
+    if (door) engine::destroyImmediate(door);
+    audio.StopAllSound();
+    audio.Update();
+  }
+}
+
+// Picking up the next copy while one is still flying back: the flying one lands first, so the
+// bag counts both right.
+TEST_F(Drops, ADragStartedWhileACopyFliesBackLandsItFirst) {
+  ASSERT_TRUE(engine::installTweens());
+  confirm(2);
+  confirm(2);
+  dragOnto(2, nullptr);
+  ASSERT_NE(bar->find("DragItem"), nullptr);
+  BagItem* slot = bagCtrl->Item(2);
+  EXPECT_EQ(slot->PileNum(), 1);
+
+  DragDataInfoPtr second = slot->StartDrag();
+  EXPECT_EQ(slot->PileNum(), 1) << "one came back, one went out";
+  EXPECT_EQ(bagCtrl->DragItem(), slot);
+  dropOnto(second, nullptr);
+  for (int i = 0; i < 30; ++i) frame();
+  EXPECT_EQ(slot->PileNum(), 2);
+  EXPECT_EQ(bagCtrl->DragItem(), nullptr);
 }
 
 TEST_F(Drops, ATargetIsLiveOnlyWhileADropStateIsActive) {
