@@ -4,6 +4,7 @@
 
 #include "actions_fixture.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/tween/tween.h"
 #include "game/actions/bn_fsm_controller.h"
 #include "game/actions/bn_touch_actions.h"
 
@@ -225,6 +226,65 @@ TEST_F(AnimatorActions, MissingObjectsOnlyFinish) {
     EXPECT_TRUE(fsmOf(o).activeState()->actions().front()->finished()) << action;
     discard(o);
   }
+}
+
+// A locked door as levels draw it: a tap moves the machine into a refusal state whose shake
+// swings the door to both sides, never further than asked, and ends where the door stood.
+TEST_F(LevelActions, ShakeShowsARefusedTapAndEndsWhereTheObjectStood) {
+  struct Case {
+    const char* name;
+    const char* shake;      // the BNShake's fields
+    const char* backEvent;  // what takes the machine back to "Locked"
+    float distance, duration;
+  };
+  const Case cases[] = {
+      {"defaults", "", "FINISHED", 0.08f, 0.3f},
+      {"authored", R"(, "distance": 0.2, "duration": 0.5, "shakes": 2, "finishEvent": "SHOOK")", "SHOOK", 0.2f, 0.5f},
+  };
+  ASSERT_TRUE(engine::installTweens());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SceneObject* door = build(std::string(R"({"name": "Door",
+        "components": [{"type": "Transform", "position": [1.5, -2, 0]}, {"type": "BoxCollider2D", "size": [2, 3]}],
+        "stateMachines": [{"states": [
+          {"name": "Locked", "actions": [{"type": "BNClickEvent", "Event": "KNOCK"}], "transitions": {"KNOCK": "Rattle"}},
+          {"name": "Rattle", "actions": [{"type": "BNShake")") + c.shake + R"(}], "transitions": {")" +
+                                      c.backEvent + R"(": "Locked"}}]}]})");
+    frame();
+    const engine::Vec3 rest = door->transform()->localPosition();
+    tap(door);
+    float left = 0, right = 0, seconds = 0;
+    for (; fsmOf(door).activeStateName() == "Rattle" && seconds < 2; seconds += 0.02f) {
+      engine::Vec3 now = door->transform()->localPosition();
+      left = std::min(left, now.x - rest.x);
+      right = std::max(right, now.x - rest.x);
+      EXPECT_FLOAT_EQ(now.y, rest.y);
+      frame();
+    }
+    EXPECT_EQ(fsmOf(door).activeStateName(), "Locked");
+    EXPECT_NEAR(seconds, c.duration, 0.05f) << "back in the locked state when the shake is over";
+    EXPECT_GT(right, c.distance / 2);
+    EXPECT_LT(left, -c.distance / 2);
+    EXPECT_LE(std::max(right, -left), c.distance + 1e-4f);
+    EXPECT_EQ(door->transform()->localPosition(), rest);
+    discard(door);
+  }
+}
+
+TEST_F(LevelActions, ShakeLeftEarlyPutsTheObjectBackAndAMissingObjectOnlyFinishes) {
+  ASSERT_TRUE(engine::installTweens());
+  engine::SceneObject* o = run(R"([{"type": "BNShake", "duration": 1}])", R"(, "components": [{"type": "Transform", "position": [0.5, 1, 0]}])");
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_NE(o->transform()->localPosition().x, 0.5f) << "shaking";
+  fsmOf(o).sendEvent("LEAVE");
+  EXPECT_EQ(o->transform()->localPosition(), (engine::Vec3{0.5f, 1, 0}));
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(o->transform()->localPosition(), (engine::Vec3{0.5f, 1, 0})) << "and stays there";
+  discard(o);
+
+  o = run(R"([{"type": "BNShake", "gameObject": {"var": "gone"}}])", "", R"({"gone": {"type": "object"}})");
+  EXPECT_TRUE(fsmOf(o).activeState()->actions().front()->finished());
+  discard(o);
 }
 
 TEST_F(LevelActions, LoopedSoundByIdPlaysOnceAndStopsWhenTheStateIsLeft) {
