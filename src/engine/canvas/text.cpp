@@ -136,6 +136,16 @@ void Text::compose(const Layout& lay) {
   texture_ = Texture::fromSurface(target, "text");
 }
 
+float Text::linePitch() const {
+  if (!GlyphCache::get().available()) return 0;
+  return static_cast<float>(GlyphCache::get().metrics(pixelSize()).lineSkip) * lineSpacing_ / pixelsPerUnit();
+}
+
+float Text::firstBaseline() const {
+  if (!GlyphCache::get().available()) return 0;
+  return static_cast<float>(GlyphCache::get().metrics(pixelSize()).ascent) / pixelsPerUnit();
+}
+
 float Text::preferredWidth() { return layout(0).width / pixelsPerUnit(); }
 
 float Text::preferredHeight() {

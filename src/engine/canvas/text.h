@@ -35,6 +35,10 @@ class Text : public Graphic {
   // rectangle's width, in canvas units.
   float preferredWidth();
   float preferredHeight();
+  // Distance between neighbouring baselines, and from the top of the text block to its first
+  // baseline, in canvas units (0 without fonts): what rules or underlines line up with.
+  float linePitch() const;
+  float firstBaseline() const;
   // How many times the texture was composed (tests, benchmarks).
   std::uint64_t compositionCount() const { return compositions_; }
 

@@ -2,6 +2,7 @@
 // safe area.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/safe_area.h"
 #include "engine/canvas/text.h"
+#include "engine/runtime/frame_loop.h"
 #include "ui/ot_button_scale.h"
 #include "ui/ot_button_toggle.h"
 #include "ui/ot_image_gray.h"
@@ -17,6 +19,7 @@
 #include "ui/ot_ui_adaptation.h"
 #include "ui/ot_ui_flippable.h"
 #include "ui/ot_ui_material.h"
+#include "ui/text_ruled_lines.h"
 #include "ui_canvas_fixture.h"
 #include "ui/text_under_line.h"
 
@@ -225,6 +228,43 @@ TEST_F(Widgets, TextUnderLineAddsAnUnderlineChildThatIgnoresThePointer) {
   EXPECT_EQ(static_cast<int>(line.size()),
             TextUnderLine::underscoreCount(text->preferredWidth(), underline->underline()->preferredWidth() /
                                                                        static_cast<float>(line.size())));
+}
+
+// Note paper: a rule under every baseline the text's rectangle holds, behind the text, and laid
+// out again when the text's spacing changes.
+TEST_F(Widgets, RuledLinesSitUnderTheTextsBaselinesAndFollowItsSpacing) {
+  struct Case {
+    int fontSize;
+    float lineSpacing;
+    float height;
+  };
+  const Case cases[] = {{26, 1.1f, 208}, {40, 1.0f, 300}, {26, 1.6f, 120}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fontSize) + " px, spacing " + std::to_string(c.lineSpacing));
+    engine::SceneObject* paper = uiObject("Paper", {480, 400});
+    engine::SceneObject* o = uiObject("Text", {396, c.height}, paper);
+    auto* text = o->addComponent<engine::Text>();
+    text->setFontSize(c.fontSize);
+    text->setLineSpacing(c.lineSpacing);
+    auto* ruled = o->addComponent<TextRuledLines>();
+    auto expectRulesOnBaselines = [&] {
+      engine::FrameLoop::get().runFrame(0.02f);
+      const float pitch = text->linePitch(), baseline = text->firstBaseline();
+      ASSERT_GT(pitch, 0) << "the fonts are there";
+      engine::SceneObject* rules = ruled->rules();
+      ASSERT_NE(rules, nullptr);
+      EXPECT_LT(rules->transform()->siblingIndex(), o->transform()->siblingIndex()) << "drawn behind the text";
+      EXPECT_EQ(engine::rectSize(*rules->rect()), engine::rectSize(*o->rect()));
+      const auto lines = static_cast<std::size_t>(std::floor((c.height - baseline) / pitch)) + 1;
+      ASSERT_EQ(rules->childCount(), lines);
+      for (std::size_t i = 0; i < lines; ++i)
+        EXPECT_NEAR(rules->child(i)->rect()->anchoredPosition().y, -(baseline + pitch * static_cast<float>(i) + 1), 1e-3f);
+    };
+    expectRulesOnBaselines();
+    text->setLineSpacing(c.lineSpacing * 2);
+    expectRulesOnBaselines();
+    engine::destroyImmediate(paper);
+  }
 }
 
 TEST_F(Widgets, SafeAreaOffsetsFollowTheScreensSafeAreaInUIUnitsAndKeepThePlace) {
