@@ -13,6 +13,21 @@
 
 namespace {
 
+// The picture sits between the banner (hung from the box's top) and the buttons (on its bottom):
+// without one the box loses the picture's height, so no empty hole is left between them.
+void showPicture(engine::Image& tagImg, bool shown) {
+  if (tagImg.enabled() == shown) return;
+  tagImg.setEnabled(shown);
+  engine::SceneObject* box = tagImg.sceneObject()->parent();
+  engine::UIRect* boxRect = box ? box->rect() : nullptr;
+  engine::UIRect* picture = tagImg.sceneObject()->rect();
+  if (!boxRect || !picture) return;
+  const float height = picture->sizeDelta().y;
+  engine::Vec2 size = boxRect->sizeDelta();
+  size.y += shown ? height : -height;
+  boxRect->setSizeDelta(size);
+}
+
 engine::Routine delayClose(int uiId) {
   co_await engine::waitEndOfFrame();
   OTPostUIEvent(OTUIEvent::UIDestory, uiId);
@@ -24,7 +39,7 @@ void BNShowResultPanel(OTUIBaseCtrl& ctrl, engine::Image* tagImg, engine::Transf
                        const std::shared_ptr<engine::AudioClip>& clip) {
   if (tagImg) {
     const auto* sprite = std::any_cast<std::shared_ptr<engine::Sprite>>(&ctrl.UserData());
-    tagImg->setEnabled(sprite != nullptr && *sprite != nullptr);
+    showPicture(*tagImg, sprite != nullptr && *sprite != nullptr);
     if (sprite && *sprite) tagImg->setSprite(*sprite);
   }
   BNADSManager::HideBanner(BNADSManager::BannerAdsID);

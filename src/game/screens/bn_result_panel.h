@@ -11,8 +11,9 @@
 #include "engine/sound/audio_clip.h"
 #include "ui/ot_ui_ctrl.h"
 
-// Shows `tagImg` with the sprite handed over as user data (hidden without one), swaps the banner
-// for the rectangle advertisement at `adsBox`, plays `clip` once and clears the user data.
+// Shows `tagImg` with the sprite handed over as user data (hidden without one, and the box it
+// stands in closes up by its height), swaps the banner for the rectangle advertisement at
+// `adsBox`, plays `clip` once and clears the user data.
 void BNShowResultPanel(OTUIBaseCtrl& ctrl, engine::Image* tagImg, engine::Transform* adsBox,
                        const std::shared_ptr<engine::AudioClip>& clip);
 // The rectangle advertisement at the world position of `adsBox`, seen through the main camera.

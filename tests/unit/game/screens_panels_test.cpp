@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_layout.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
@@ -149,6 +150,21 @@ TEST_P(ResultPanels, OpenWithThePictureSwapTheBannerForTheRectangleAndForgetTheD
   if (c.withSprite) {
     EXPECT_EQ(tag->sprite(), sprite);
   }
+  // As the layout places them: the buttons sit under the picture, or close under the banner
+  // when there is none, never over either.
+  engine::SceneObject* box = tag->sceneObject()->parent();
+  auto bottom = [box](const char* child) {
+    engine::UIRect* r = box->find(child)->rect();
+    return engine::layoutLocalPosition(*r).y + engine::localRect(*r).y;
+  };
+  auto top = [box, &bottom](const char* child) { return bottom(child) + engine::localRect(*box->find(child)->rect()).height; };
+  const float gap = bottom(c.withSprite ? "TagImg" : "Banner") - top("HomeBtn");
+  EXPECT_GE(gap, 0);
+  EXPECT_LT(gap, 60);
+  if (c.withSprite) {
+    EXPECT_GE(bottom("Banner"), top("TagImg"));
+  }
+  EXPECT_EQ(engine::rectSize(*box->rect()).y, c.withSprite ? 600 : 360);
   EXPECT_FALSE(panel->UserData().has_value());
   EXPECT_EQ(ads->calls, (std::vector<std::string>{"hide banner", "show rect"}));
   ads->calls.clear();
@@ -159,7 +175,8 @@ TEST_P(ResultPanels, OpenWithThePictureSwapTheBannerForTheRectangleAndForgetTheD
 INSTANTIATE_TEST_SUITE_P(Panels, ResultPanels,
                          ::testing::Values(ResultCase{"win_with_picture", BNUIConfig::GameWinPanel, true},
                                            ResultCase{"win_without_picture", BNUIConfig::GameWinPanel, false},
-                                           ResultCase{"lose_with_picture", BNUIConfig::GameLosePanel, true}),
+                                           ResultCase{"lose_with_picture", BNUIConfig::GameLosePanel, true},
+                                           ResultCase{"lose_without_picture", BNUIConfig::GameLosePanel, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Screens, NextOnTheLastLevelReturnsToLevelSelectAndClosesTheWinPanel) {
