@@ -1,13 +1,12 @@
 // The canvas sample scene end to end: loaded from its file, driven by headless scripts as a
 // player would use it, and drawn by the software renderer (compared with a stored image).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "canvas_support.h"
+#include "image_compare.h"
 #include "sample_boot.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/scroll_rect.h"
@@ -22,29 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 const std::string kReference = std::string(OT_TEST_DATA) + "/canvas/CanvasSample.png";
-
-// Mean absolute channel difference (0..255) of two PNG files of the same size; -1 when they
-// cannot be compared.
-double meanDifference(const std::string& a, const std::string& b) {
-  SDL_Surface* sa = IMG_Load(a.c_str());
-  SDL_Surface* sb = IMG_Load(b.c_str());
-  SDL_Surface* ca = sa ? SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_Surface* cb = sb ? SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  double result = -1;
-  if (ca && cb && ca->w == cb->w && ca->h == cb->h) {
-    long long sum = 0;
-    for (int y = 0; y < ca->h; ++y) {
-      auto* ra = static_cast<const Uint8*>(ca->pixels) + y * ca->pitch;
-      auto* rb = static_cast<const Uint8*>(cb->pixels) + y * cb->pitch;
-      for (int x = 0; x < ca->w * 4; ++x)
-        if (x % 4 != 3) sum += std::abs(ra[x] - rb[x]);
-    }
-    result = static_cast<double>(sum) / (static_cast<double>(ca->w) * ca->h * 3);
-  }
-  for (SDL_Surface* s : {sa, sb, ca, cb})
-    if (s) SDL_FreeSurface(s);
-  return result;
-}
 
 class CanvasSampleTest : public ::testing::Test {
  protected:
@@ -97,9 +73,9 @@ TEST_F(CanvasSampleTest, WidgetsReactToScriptedTapsAndDragsAndTheSceneDrawsAsExp
   ASSERT_EQ(run("screenshot " + shot + "\nframes 1\n"), "");
   ASSERT_TRUE(fs::exists(shot));
   if (std::getenv("OT_UPDATE_REFERENCE")) fs::copy_file(shot, kReference, fs::copy_options::overwrite_existing);
-  double diff = meanDifference(shot, kReference);
-  ASSERT_GE(diff, 0) << "cannot compare " << shot << " with " << kReference;
-  EXPECT_LT(diff, 1.0) << shot << " differs from " << kReference;
+  testsupport::ImageDifference d = testsupport::compareImages(shot, kReference);
+  ASSERT_TRUE(d.problem.empty()) << d.problem;
+  EXPECT_LT(d.meanError, 1.0) << shot << " differs from " << kReference;
 }
 
 TEST_F(CanvasSampleTest, ScrollListCoastsAfterAFlingAndSnapsBackFromTheEnd) {

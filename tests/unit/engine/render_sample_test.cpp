@@ -3,12 +3,10 @@
 // window when an X display is there.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 
+#include "image_compare.h"
 #include "sample_boot.h"
 #include "engine/input/input_setup.h"
 #include "engine/object/world.h"
@@ -29,48 +27,8 @@ namespace {
 
 const std::string kReference = std::string(OT_TEST_DATA) + "/render/RenderSample.png";
 
-struct ImageDifference {
-  double meanError = 0;       // mean absolute channel difference, 0..255
-  double farPixelShare = 0;   // share of pixels with a channel off by more than 48
-  std::string problem;        // set when the images cannot be compared
-};
-
-ImageDifference compareImages(const std::string& a, const std::string& b) {
-  ImageDifference d;
-  SDL_Surface* sa = IMG_Load(a.c_str());
-  SDL_Surface* sb = IMG_Load(b.c_str());
-  SDL_Surface* ca = sa ? SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_Surface* cb = sb ? SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (!ca || !cb) d.problem = "cannot read " + (ca ? b : a);
-  else if (ca->w != cb->w || ca->h != cb->h)
-    d.problem = "sizes differ: " + std::to_string(ca->w) + "x" + std::to_string(ca->h) + " and " +
-                std::to_string(cb->w) + "x" + std::to_string(cb->h);
-  if (d.problem.empty()) {
-    long long sum = 0, far = 0;
-    for (int y = 0; y < ca->h; ++y) {
-      auto* ra = static_cast<const Uint8*>(ca->pixels) + y * ca->pitch;
-      auto* rb = static_cast<const Uint8*>(cb->pixels) + y * cb->pitch;
-      for (int x = 0; x < ca->w; ++x) {
-        int worst = 0;
-        for (int c = 0; c < 3; ++c) {
-          int diff = std::abs(ra[x * 4 + c] - rb[x * 4 + c]);
-          sum += diff;
-          worst = std::max(worst, diff);
-        }
-        if (worst > 48) ++far;
-      }
-    }
-    double pixels = static_cast<double>(ca->w) * ca->h;
-    d.meanError = static_cast<double>(sum) / (pixels * 3);
-    d.farPixelShare = static_cast<double>(far) / pixels;
-  }
-  for (SDL_Surface* s : {sa, sb, ca, cb})
-    if (s) SDL_FreeSurface(s);
-  return d;
-}
-
 void expectMatchesReference(const std::string& shot, double meanTolerance, double farTolerance) {
-  ImageDifference d = compareImages(shot, kReference);
+  testsupport::ImageDifference d = testsupport::compareImages(shot, kReference);
   ASSERT_TRUE(d.problem.empty()) << d.problem;
   EXPECT_LT(d.meanError, meanTolerance) << shot << " differs from " << kReference;
   EXPECT_LT(d.farPixelShare, farTolerance) << shot << " differs from " << kReference;
