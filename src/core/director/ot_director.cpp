@@ -13,6 +13,7 @@
 #include "engine/scene/object_loader.h"
 #include "ui/ot_2d_raycaster.h"
 #include "ui/ot_input_module.h"
+#include "ui/ot_ui_adaptation.h"
 #include "ui/ot_ui_canvas.h"
 
 OT_REGISTER_CLASS(OTDirectorGo, "OTDirectorGo", "Behaviour");
@@ -75,6 +76,7 @@ void OTDirector::Initialize() {
 
 void OTDirector::Shutdown() {
   s_director.reset();
+  OTSetUIAdaptationSource(nullptr);
   s_sceneIsReady.Clear();
   s_escapeButton.Clear();
 }
@@ -110,6 +112,10 @@ void OTDirector::_calculateScreenAdaptation() {
   m_MatchWidthOrHeight = a.MatchWidthOrHeight;
   m_UIScale = a.UIScale;
   m_CameraSize = a.CameraSize;
+  // The UI layer builds before the director and cannot ask it; it reads this source instead
+  // (the canvas match of the UI canvas, the safe-area fitter).
+  OTSetUIAdaptationSource(
+      [ui = OTUIAdaptation{m_EngineConfig.ReferenceResolution(), m_MatchWidthOrHeight, m_UIScale}] { return ui; });
 }
 
 void OTDirector::_createUICanvas() {
