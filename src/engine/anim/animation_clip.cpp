@@ -5,7 +5,6 @@
 
 #include "engine/object/field_codec.h"
 #include "engine/platform/math.h"
-#include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -176,22 +175,12 @@ Result<std::shared_ptr<AnimationClip>> AnimationClip::parse(const std::string& t
   return clip;
 }
 
-void registerAnimationClipLoader() {
-  Resources::registerLoader<AnimationClip>([](const std::string& path) -> std::shared_ptr<AnimationClip> {
-    auto file = Resources::resolve(path, {".json"});
-    if (!file) return nullptr;
-    auto text = readTextFile(*file);
-    if (!text) {
-      log::error(text.error());
-      return nullptr;
-    }
-    auto clip = AnimationClip::parse(*text, *file, std::filesystem::path(*file).stem().string());
-    if (!clip) {
-      log::error(clip.error());
-      return nullptr;
-    }
-    return clip.value();
-  });
+Result<std::shared_ptr<AnimationClip>> AnimationClip::loadFile(const std::string& file) {
+  auto text = readTextFile(file);
+  if (!text) return Error{text.error()};
+  return parse(text.value(), file, std::filesystem::path(file).stem().string());
 }
+
+void registerAnimationClipLoader() { Resources::registerFileLoader<AnimationClip>({".json"}, AnimationClip::loadFile); }
 
 }  // namespace engine

@@ -52,6 +52,8 @@ class AnimationClip {
   // Parses a clip; errors name the file, the JSON path and the reason.
   static Result<std::shared_ptr<AnimationClip>> parse(const std::string& text, const std::string& file,
                                                       const std::string& defaultName);
+  // Reads and parses a clip file; its name defaults to the file's name without extension.
+  static Result<std::shared_ptr<AnimationClip>> loadFile(const std::string& file);
 
   const std::string& name() const { return name_; }
   const std::string& file() const { return file_; }

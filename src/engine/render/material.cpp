@@ -2,7 +2,6 @@
 
 #include "engine/object/field_codec.h"
 #include "engine/platform/json.h"
-#include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -62,29 +61,16 @@ Result<std::shared_ptr<Material>> Material::parse(const std::string& text, const
   return m;
 }
 
-void registerMaterialLoader() {
-  static const bool done = [] {
-    Resources::registerLoader<Material>([](const std::string& path) -> std::shared_ptr<Material> {
-      auto file = Resources::resolve(path, {".mat.json", ".json"});
-      if (!file) return nullptr;
-      auto text = readTextFile(*file);
-      if (!text) return nullptr;
-      auto m = Material::parse(text.value(), *file);
-      if (!m) {
-        log::error(m.error());
-        return nullptr;
-      }
-      return m.value();
-    });
-    return true;
-  }();
-  (void)done;
+Result<std::shared_ptr<Material>> Material::loadFile(const std::string& file) {
+  auto text = readTextFile(file);
+  if (!text) return Error{text.error()};
+  return parse(text.value(), file);
 }
 
-}  // namespace engine
+void registerMaterialLoader() { Resources::registerFileLoader<Material>({".mat.json", ".json"}, Material::loadFile); }
 
-namespace engine {
 namespace {
 [[maybe_unused]] const bool materialLoaderRegistered = (registerMaterialLoader(), true);
 }  // namespace
+
 }  // namespace engine

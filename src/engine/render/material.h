@@ -26,6 +26,7 @@ class Material {
   explicit Material(std::string shader = kDefaultShader) : shader_(std::move(shader)) {}
   static std::shared_ptr<Material> create(const std::string& shader) { return std::make_shared<Material>(shader); }
   static Result<std::shared_ptr<Material>> parse(const std::string& text, const std::string& file);
+  static Result<std::shared_ptr<Material>> loadFile(const std::string& file);
 
   const std::string& shader() const { return shader_; }
   void enableKeyword(const std::string& k) { keywords_.insert(k); }
@@ -50,7 +51,7 @@ class Material {
   std::map<std::string, std::array<float, 4>> vectors_;
 };
 
-// Registers the Material loader with the resource loader (once).
+// Registers the Material loader with the resource loader (again is harmless).
 void registerMaterialLoader();
 
 }  // namespace engine

@@ -95,50 +95,31 @@ std::vector<std::string> SpriteAtlas::spriteNames() const {
   return out;
 }
 
-void registerSpriteLoaders() {
-  static const bool done = [] {
-    Resources::registerLoader<Texture>([](const std::string& path) -> std::shared_ptr<Texture> {
-      auto file = Resources::resolve(path, {".png", ".svg"});
-      if (!file) return nullptr;
-      auto t = Texture::loadFile(*file);
-      if (!t) {
-        log::error(t.error());
-        return nullptr;
-      }
-      return t.value();
-    });
-    Resources::registerLoader<SpriteAtlas>([](const std::string& path) -> std::shared_ptr<SpriteAtlas> {
-      auto file = Resources::resolve(path, {".json"});
-      if (!file) return nullptr;
-      auto text = readTextFile(*file);
-      if (!text) return nullptr;
-      auto atlas = SpriteAtlas::parse(text.value(), *file);
-      if (!atlas) {
-        log::error(atlas.error());
-        return nullptr;
-      }
-      return atlas.value();
-    });
-    // "Image" is the whole image; "Atlas#name" a sprite of an atlas.
-    Resources::registerLoader<Sprite>([](const std::string& path) -> std::shared_ptr<Sprite> {
-      auto hash = path.find('#');
-      if (hash == std::string::npos) return Sprite::fromTexture(Resources::load<Texture>(path));
-      auto atlas = Resources::load<SpriteAtlas>(path.substr(0, hash));
-      if (!atlas) return nullptr;
-      auto sprite = atlas->getSprite(path.substr(hash + 1));
-      if (!sprite) log::error("Resources: the atlas \"" + path.substr(0, hash) + "\" has no sprite \"" + path.substr(hash + 1) + "\"");
-      return sprite;
-    });
-    return true;
-  }();
-  (void)done;
+Result<std::shared_ptr<SpriteAtlas>> SpriteAtlas::loadFile(const std::string& file) {
+  auto text = readTextFile(file);
+  if (!text) return Error{text.error()};
+  return parse(text.value(), file);
 }
 
-}  // namespace engine
+std::shared_ptr<Sprite> loadSprite(const std::string& path) {
+  auto hash = path.find('#');
+  if (hash == std::string::npos) return Sprite::fromTexture(Resources::load<Texture>(path));
+  auto atlas = Resources::load<SpriteAtlas>(path.substr(0, hash));
+  if (!atlas) return nullptr;
+  auto sprite = atlas->getSprite(path.substr(hash + 1));
+  if (!sprite) log::error("Resources: the atlas \"" + path.substr(0, hash) + "\" has no sprite \"" + path.substr(hash + 1) + "\"");
+  return sprite;
+}
 
-namespace engine {
+void registerSpriteLoaders() {
+  Resources::registerFileLoader<Texture>({".png", ".svg"}, Texture::loadFile);
+  Resources::registerFileLoader<SpriteAtlas>({".json"}, SpriteAtlas::loadFile);
+  Resources::registerLoader<Sprite>(loadSprite);
+}
+
 namespace {
 // Scenes name sprites in their fields, so the loaders exist before any scene loads.
 [[maybe_unused]] const bool spriteLoadersRegistered = (registerSpriteLoaders(), true);
 }  // namespace
+
 }  // namespace engine

@@ -51,6 +51,7 @@ class SpriteAtlas {
  public:
   // Parses an atlas file; errors name the file, the JSON path and the reason.
   static Result<std::shared_ptr<SpriteAtlas>> parse(const std::string& text, const std::string& file);
+  static Result<std::shared_ptr<SpriteAtlas>> loadFile(const std::string& file);
   // The sprite of that name, or nullptr.
   std::shared_ptr<Sprite> getSprite(const std::string& name) const;
   std::vector<std::string> spriteNames() const;
@@ -60,7 +61,11 @@ class SpriteAtlas {
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
 };
 
-// Registers the Texture, Sprite and SpriteAtlas loaders with the resource loader (once).
+// The sprite resource of a path: "Image" is the whole image, "Atlas#name" a sprite of an atlas.
+// nullptr when the image, the atlas or the name is missing (a missing name is logged).
+std::shared_ptr<Sprite> loadSprite(const std::string& path);
+
+// Registers the Texture, Sprite and SpriteAtlas loaders with the resource loader (again is harmless).
 void registerSpriteLoaders();
 
 }  // namespace engine

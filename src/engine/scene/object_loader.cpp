@@ -31,26 +31,6 @@ bool wantsUIRect(const Json& entry) {
   return false;
 }
 
-std::shared_ptr<ObjectTemplate> loadTemplate(const std::string& path) {
-  auto file = Resources::resolve(path, {".json", ""});
-  if (!file) return nullptr;
-  auto json = loadJsonFile(*file);
-  if (!json) {
-    log::error("template \"" + path + "\": " + json.error());
-    return nullptr;
-  }
-  auto t = std::make_shared<ObjectTemplate>();
-  t->path = path;
-  t->file = *file;
-  t->root = std::move(json).value();
-  return t;
-}
-
-[[maybe_unused]] const bool templateLoaderRegistered = [] {
-  Resources::registerLoader<ObjectTemplate>(loadTemplate);
-  return true;
-}();
-
 class Builder {
  public:
   Builder(FieldContext& ctx, Scene* scene, std::vector<Ref<SceneObject>>& created)
@@ -164,6 +144,22 @@ void discard(std::vector<Ref<SceneObject>>& created) {
   created.clear();
 }
 
+}  // namespace
+
+std::shared_ptr<ObjectTemplate> loadObjectTemplate(const std::string& path) {
+  return Resources::loadFile<ObjectTemplate>(
+      path, {".json", ""}, [&path](const std::string& file) -> Result<std::shared_ptr<ObjectTemplate>> {
+        auto json = loadJsonFile(file);
+        if (!json) return Error{json.error()};
+        return std::make_shared<ObjectTemplate>(ObjectTemplate{path, file, std::move(json).value()});
+      });
+}
+
+namespace {
+[[maybe_unused]] const bool templateLoaderRegistered = [] {
+  Resources::registerLoader<ObjectTemplate>(loadObjectTemplate);
+  return true;
+}();
 }  // namespace
 
 void ObjectLoader::registerKey(const std::string& key, KeyHandler handler) { keyHandlers()[key] = std::move(handler); }

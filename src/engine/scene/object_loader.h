@@ -27,6 +27,10 @@ struct ObjectTemplate {
   Json root;
 };
 
+// The template resource of a path (Resources::load<ObjectTemplate> reads it through this);
+// nullptr when missing or not JSON (logged).
+std::shared_ptr<ObjectTemplate> loadObjectTemplate(const std::string& path);
+
 class ObjectLoader {
  public:
   // A handler for an extra key of an object entry (the state-machine layer adds

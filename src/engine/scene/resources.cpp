@@ -53,14 +53,14 @@ bool Resources::isSafeRelativePath(const std::string& path) {
   return true;
 }
 
-std::optional<std::string> Resources::resolve(const std::string& path, std::initializer_list<const char*> extensions) {
+std::optional<std::string> Resources::resolve(const std::string& path, const std::vector<std::string>& extensions) {
   if (!isSafeRelativePath(path)) {
     log::warning("Resources: refused path \"" + path + "\": resource paths are relative and stay inside the resource folder");
     return std::nullopt;
   }
   fs::path base = fs::path(root()) / path;
   std::error_code ec;
-  for (const char* ext : extensions) {
+  for (const std::string& ext : extensions) {
     fs::path candidate = base;
     candidate += ext;
     if (!fs::is_regular_file(candidate, ec)) continue;
@@ -73,7 +73,7 @@ std::optional<std::string> Resources::resolve(const std::string& path, std::init
   return std::nullopt;
 }
 
-bool Resources::exists(const std::string& path, std::initializer_list<const char*> extensions) {
+bool Resources::exists(const std::string& path, const std::vector<std::string>& extensions) {
   return resolve(path, extensions).has_value();
 }
 
@@ -86,6 +86,18 @@ std::optional<std::string> Resources::loadText(const std::string& path) {
     return std::nullopt;
   }
   return std::move(text).value();
+}
+
+std::shared_ptr<void> Resources::loadUntyped(const std::string& path, const std::vector<std::string>& extensions,
+                                             const std::function<UntypedResult(const std::string& file)>& read) {
+  auto file = resolve(path, extensions);
+  if (!file) return nullptr;
+  auto resource = read(*file);
+  if (resource) return std::move(resource).value();
+  // Parsers' reasons start with the file (file:line:column); the others get it in front.
+  const std::string& reason = resource.error();
+  log::error("Resources: cannot load \"" + path + "\": " + (reason.starts_with(*file) ? reason : *file + ": " + reason));
+  return nullptr;
 }
 
 void Resources::registerTyped(std::type_index type, Loader loader) { state().loaders[type] = std::move(loader); }

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "engine/platform/json.h"
-#include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -85,17 +84,6 @@ Result<std::shared_ptr<AudioClip>> AudioClip::loadFile(const std::string& file) 
                                      info->sampleRate, info->channels);
 }
 
-void registerAudioClipLoader() {
-  Resources::registerLoader<AudioClip>([](const std::string& path) -> std::shared_ptr<AudioClip> {
-    auto file = Resources::resolve(path, {".wav", ".ogg"});
-    if (!file) return nullptr;
-    auto clip = AudioClip::loadFile(*file);
-    if (!clip) {
-      log::error(clip.error());
-      return nullptr;
-    }
-    return clip.value();
-  });
-}
+void registerAudioClipLoader() { Resources::registerFileLoader<AudioClip>({".wav", ".ogg"}, AudioClip::loadFile); }
 
 }  // namespace engine

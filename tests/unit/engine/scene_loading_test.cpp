@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
@@ -201,6 +202,42 @@ TEST_F(SceneFiles, NestedTemplatesAndOverrides) {
   ASSERT_NE(ok, nullptr);
   EXPECT_FALSE(ok->activeSelf());
   EXPECT_EQ(ok->getComponent<Probe>()->label, "btn");
+}
+
+// Every resource kept in a file loads one way: a missing file gives null and no line (the caller
+// names the place that asked), a file that does not read gives null and one line naming the
+// path, the file (once) and the reason.
+TEST_F(SceneFiles, FileLoadersReportAFileThatDoesNotReadOnce) {
+  struct Note {};
+  Resources::registerFileLoader<Note>({".note"}, [](const std::string& file) -> Result<std::shared_ptr<Note>> {
+    if (readTextFile(file).value().empty()) return Error{"an empty note"};
+    return std::make_shared<Note>();
+  });
+  write("Resources/Notes/Full.note", "hello");
+  write("Resources/Notes/Empty.note", "");
+  write("Resources/Templates/Broken.json", "{");
+  const std::string resources = (root / "Resources").string();
+  struct Case {
+    const char* what;
+    std::function<bool()> load;  // true when a resource came back
+    bool loaded;
+    std::string logged;  // the whole line, "" for none
+  } cases[] = {
+      {"a file that reads", [] { return Resources::load<Note>("Notes/Full") != nullptr; }, true, ""},
+      {"a missing file", [] { return Resources::load<Note>("Notes/Gone") != nullptr; }, false, ""},
+      {"a reason without the file", [] { return Resources::load<Note>("Notes/Empty") != nullptr; }, false,
+       "Resources: cannot load \"Notes/Empty\": " + resources + "/Notes/Empty.note: an empty note"},
+      {"a reason that starts with the file", [] { return Resources::load<ObjectTemplate>("Templates/Broken") != nullptr; },
+       false, "Resources: cannot load \"Templates/Broken\": " + resources + "/Templates/Broken.json:1:2: bad JSON"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(c.load(), c.loaded) << c.what;
+    ASSERT_EQ(log.lines().size(), c.logged.empty() ? 0u : 1u) << c.what;
+    if (!c.logged.empty()) {
+      EXPECT_EQ(log.lines()[0].rfind(c.logged, 0), 0u) << c.what << ": " << log.lines()[0];
+    }
+  }
 }
 
 TEST_F(SceneFiles, ResourcePathsCannotLeaveTheRoot) {
