@@ -22,8 +22,8 @@ function(ot_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   ot_apply_warnings(${name})
-  set_property(GLOBAL APPEND PROPERTY OT_ALL_LIBRARIES ${name})
   _ot_record_library(${name} "${ARG_DEPS}" "${ARG_PRIVATE_DEPS}")
+  ot_note_registration(${name})
 endfunction()
 
 # Every library's folder and dependencies, kept for the check at the end of the configure step.
@@ -62,25 +62,55 @@ function(_ot_check_libraries)
 endfunction()
 cmake_language(DEFER CALL _ot_check_libraries)
 
-# Classes register themselves with static initialisers, so executables take every object file
-# of the project's libraries, not just the ones they reference.
-function(ot_link_everything target)
-  get_property(libs GLOBAL PROPERTY OT_ALL_LIBRARIES)
-  set(files "")
-  foreach(lib IN LISTS libs)
-    list(APPEND files "$<TARGET_FILE:${lib}>")
-  endforeach()
-  target_link_libraries(${target} PRIVATE ${libs})
-  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+# A library whose folder has <folder>_registration.h offers register<Folder>Library() there (in
+# namespace engine for the engine's folders); ot_test calls it for the libraries a test names.
+function(ot_note_registration name)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(header_file ${CMAKE_CURRENT_SOURCE_DIR}/${folder}_registration.h)
+  if(NOT EXISTS ${header_file})
+    return()
+  endif()
+  file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR}/src ${header_file})
+  string(SUBSTRING ${folder} 0 1 first)
+  string(TOUPPER ${first} first)
+  string(SUBSTRING ${folder} 1 -1 rest)
+  set(function "register${first}${rest}Library")
+  if(header MATCHES "^engine/")
+    set(function "engine::${function}")
+  endif()
+  set_target_properties(${name} PROPERTIES OT_REGISTRATION_HEADER ${header} OT_REGISTRATION_FUNCTION ${function})
 endfunction()
 
-# ot_test(NAME SOURCES ... [LABELS ...]): a GoogleTest executable registered with CTest.
+# ot_registering_main(NAME TEMPLATE DEPS OUT): writes NAME_main.cpp from the TEMPLATE in cmake/,
+# whose @includes@ and @calls@ become the registration headers and calls of the libraries in
+# DEPS (each registers what its library builds on as well); OUT names the file.
+function(ot_registering_main name template deps out)
+  set(includes "")
+  set(calls "")
+  foreach(dep IN LISTS deps)
+    if(TARGET ${dep})
+      get_target_property(header ${dep} OT_REGISTRATION_HEADER)
+      get_target_property(function ${dep} OT_REGISTRATION_FUNCTION)
+      if(header)
+        string(APPEND includes "#include \"${header}\"\n")
+        string(APPEND calls "  ${function}();\n")
+      endif()
+    endif()
+  endforeach()
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/${template} ${main} @ONLY)
+  set(${out} ${main} PARENT_SCOPE)
+endfunction()
+
+# ot_test(NAME SOURCES ... [DEPS ...] [LABELS ...]): a GoogleTest executable registered with CTest.
+# Its main registers what the libraries in DEPS offer before the tests run, so a test binary
+# links and registers only what it names.
 function(ot_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  ot_registering_main(${name} test_main.cpp.in "${ARG_DEPS}" main)
+  add_executable(${name} ${ARG_SOURCES} ${main})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  ot_link_everything(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   ot_apply_warnings(${name})
   target_compile_definitions(${name} PRIVATE OT_TEST_ASSETS="${PROJECT_SOURCE_DIR}/assets"
     OT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")

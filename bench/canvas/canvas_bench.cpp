@@ -150,4 +150,3 @@ BENCHMARK(BM_CanvasFrameSoftware)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareSdlSoftwareQuads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFrameUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFrameChanging)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

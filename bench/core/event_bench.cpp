@@ -48,4 +48,3 @@ BENCHMARK(BM_StdFunctionLoopFloor)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace
 
-BENCHMARK_MAIN();

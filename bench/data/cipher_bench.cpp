@@ -51,4 +51,3 @@ BENCHMARK(BM_PlainCDecryptFloor)->Arg(4096)->Arg(1 << 20);
 
 }  // namespace
 
-BENCHMARK_MAIN();

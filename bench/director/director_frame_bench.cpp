@@ -74,4 +74,3 @@ BENCHMARK(BM_DirectorEndOfFrame);
 
 }  // namespace
 
-BENCHMARK_MAIN();

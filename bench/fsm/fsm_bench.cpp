@@ -51,4 +51,3 @@ BENCHMARK(BM_200MachinesStep1000Frames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

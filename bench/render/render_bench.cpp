@@ -89,4 +89,3 @@ BENCHMARK(BM_BareSdlSoftwareQuads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineFrameNull)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();

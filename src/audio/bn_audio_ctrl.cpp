@@ -72,4 +72,3 @@ void BNAudioCtrl::onDisable() {
   m_sounds.clear();
 }
 
-OT_REGISTER_CLASS(BNAudioCtrl, "BNAudioCtrl", "Behaviour");

@@ -11,4 +11,3 @@ void OTAudioSource::Stop() {
   if (OTAudioManager* manager = OTAudioManager::SP()) manager->StopSound(m_AudioClip);
 }
 
-OT_REGISTER_CLASS(OTAudioSource, "OTAudioSource", "Behaviour");

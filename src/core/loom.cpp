@@ -8,8 +8,6 @@
 #include "engine/platform/platform.h"
 #include "engine/runtime/time.h"
 
-OT_REGISTER_CLASS(Loom, "Loom", "Behaviour");
-
 namespace {
 double gameTime() { return engine::Time::time(); }
 }  // namespace

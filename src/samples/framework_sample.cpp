@@ -8,11 +8,6 @@
 #include "ui/ot_event_trigger_listener.h"
 #include "ui/ot_ui_manager.h"
 
-OT_REGISTER_MODULE_CLASS(FrameworkSampleLaunch, "Framework", "FrameworkSampleLaunch", "OTLaunchApp");
-OT_REGISTER_CLASS(FrameworkSamplePanel, "FrameworkSamplePanel", "OTUIBaseView");
-OT_REGISTER_CLASS(FrameworkSampleDoor, "FrameworkSampleDoor", "Behaviour");
-OT_REGISTER_CLASS(FrameworkSampleBell, "FrameworkSampleBell", "Behaviour");
-
 namespace {
 
 void hidePanelOnBack() {

@@ -5,11 +5,6 @@
 #include "engine/canvas/image.h"
 #include "engine/object/world.h"
 
-OT_REGISTER_CLASS(OTSampleSwitch, "OTSampleSwitch", "Behaviour");
-OT_REGISTER_CLASS(OTSampleDragItem, "OTSampleDragItem", "Behaviour");
-OT_REGISTER_CLASS(OTSampleDragEntry, "OTSampleDragEntry", "UIDragEntry");
-OT_REGISTER_CLASS(OTSampleDropTarget, "OTSampleDropTarget", "DropComponent");
-
 namespace {
 constexpr float kDimmed = 0.35f;
 

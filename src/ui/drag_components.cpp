@@ -7,10 +7,6 @@
 #include "engine/object/scene_object.h"
 #include "engine/render/camera.h"
 
-OT_REGISTER_CLASS(DragComponent, "DragComponent", "Behaviour");
-OT_REGISTER_CLASS(ScrollRectDragComponent, "ScrollRectDragComponent", "DragComponent");
-OT_REGISTER_CLASS(UIDragEntry, "UIDragEntry", "DragEntryComponent");
-
 void DragComponent::start() {
   m_IDrag = nullptr;
   for (const auto& c : sceneObject()->components())

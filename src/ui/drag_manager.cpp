@@ -17,9 +17,6 @@ void DragEntryComponent::ForceDestroy() {}
 bool DropComponent::DropJudge(DragDataInfo&) { return true; }
 void DropComponent::OnDrop(DragDataInfo&) {}
 
-OT_REGISTER_CLASS(DragEntryComponent, "DragEntryComponent", "Behaviour");
-OT_REGISTER_CLASS(DropComponent, "DropComponent", "Behaviour");
-
 void DragManager::Init() {
   OTSchedule::SP().AddScheduleEntry(OTLoopHandler::Bind<&DragManager::_onLoop>(this), this,
                                     OTSchedule::DEFAULT_PRIORITY, false);

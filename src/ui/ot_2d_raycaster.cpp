@@ -3,8 +3,6 @@
 #include "engine/object/scene_object.h"
 #include "engine/physics2d/collider2d.h"
 
-OT_REGISTER_CLASS(OT2DRaycaster, "OT2DRaycaster", "Physics2DRaycaster");
-
 OT2DRaycaster::OT2DRaycaster() {
   m_RaycastResults.reserve(64);
   m_OTRaycastFilters.reserve(64);

@@ -3,8 +3,6 @@
 #include "engine/object/scene_object.h"
 #include "engine/platform/log.h"
 
-OT_REGISTER_CLASS(OTAnimatorCtrl, "OTAnimatorCtrl", "Behaviour");
-
 void OTAnimatorCtrl::reflect(engine::ClassBuilder<OTAnimatorCtrl>& b) {
   b.field("m_IsAutoPlay", &OTAnimatorCtrl::m_IsAutoPlay)
       .method<const std::string&>("Play", &OTAnimatorCtrl::Play)

@@ -5,8 +5,6 @@
 #include "engine/scene/resource_field.h"
 #include "ui/ot_ui_material.h"
 
-OT_REGISTER_CLASS(OTButtonScale, "OTButtonScale", "Behaviour");
-
 void OTButtonScale::reflect(engine::ClassBuilder<OTButtonScale>& b) {
   b.field("scale", &OTButtonScale::scale)
       .field("BtnAudio", &OTButtonScale::BtnAudio)

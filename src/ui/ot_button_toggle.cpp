@@ -3,8 +3,6 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/resource_field.h"
 
-OT_REGISTER_CLASS(OTButtonToggle, "OTButtonToggle", "Behaviour");
-
 void OTButtonToggle::reflect(engine::ClassBuilder<OTButtonToggle>& b) {
   b.field("BtnAudio", &OTButtonToggle::BtnAudio)
       .field("m_interactable", &OTButtonToggle::m_interactable)

@@ -5,8 +5,6 @@
 #include "engine/platform/log.h"
 #include "ui/ot_ui_adaptation.h"
 
-OT_REGISTER_CLASS(OTCanvasMatch, "OTCanvasMatch", "Behaviour");
-
 void OTCanvasMatch::start() {
   auto* scaler = getComponent<engine::CanvasScaler>();
   if (!scaler) {

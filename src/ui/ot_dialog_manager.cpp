@@ -123,4 +123,3 @@ void OTDialogManager::answer(const std::string& idStr, bool b) {
   dialog->onClose(b);
 }
 
-OT_REGISTER_CLASS(OTDialogManager, "OTDialogManager", "Behaviour");

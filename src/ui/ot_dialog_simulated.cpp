@@ -64,5 +64,3 @@ bool OTDialogStandIn::answer(int id, bool confirm) {
   sendMessageToScene(OTDialogManager::ObjectName, confirm ? "OnSubmit" : "OnCancel", std::to_string(id));
   return true;
 }
-
-OT_SIMULATED_JAVA_CLASS(OTDialogManager::JavaClassName, [] { return std::make_shared<OTDialogStandIn>(); });

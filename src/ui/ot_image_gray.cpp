@@ -3,8 +3,6 @@
 #include "engine/object/scene_object.h"
 #include "ui/ot_ui_material.h"
 
-OT_REGISTER_CLASS(OTImageGray, "OTImageGray", "Behaviour");
-
 void OTImageGray::reflect(engine::ClassBuilder<OTImageGray>& b) {
   b.field("m_IsGray", &OTImageGray::m_IsGray).field("m_image", &OTImageGray::m_image);
 }

@@ -3,8 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/pointer/handlers.h"
 
-OT_REGISTER_CLASS(OTInputModule, "OTInputModule", "DefaultInputModule");
-
 #if defined(__ANDROID__)
 bool OTInputModule::s_desktopFamily = false;
 #else

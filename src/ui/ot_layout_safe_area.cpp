@@ -7,8 +7,6 @@
 #include "engine/runtime/routine.h"
 #include "ui/ot_ui_adaptation.h"
 
-OT_REGISTER_CLASS(OTLayoutSafeArea, "OTLayoutSafeArea", "Behaviour");
-
 namespace {
 engine::Routine fitNextFrame(OTLayoutSafeArea* self) {
   co_await engine::waitNextFrame();

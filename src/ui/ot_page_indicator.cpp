@@ -8,8 +8,6 @@
 #include "ui/ot_event_trigger_listener.h"
 #include "ui/ot_page_view.h"
 
-OT_REGISTER_CLASS(OTPageIndicator, "OTPageIndicator", "Behaviour");
-
 void OTPageIndicator::reflect(engine::ClassBuilder<OTPageIndicator>& b) {
   b.field("defaultState", &OTPageIndicator::defaultState)
       .field("selectedState", &OTPageIndicator::selectedState)

@@ -12,8 +12,6 @@
 #include "engine/runtime/time.h"
 #include "ui/ot_page_indicator.h"
 
-OT_REGISTER_CLASS(OTPageView, "OTPageView", "ScrollRect");
-
 void OTPageView::reflect(engine::ClassBuilder<OTPageView>& b) {
   b.field("pageIndicator", &OTPageView::pageIndicator)
       .field("pageDamp", &OTPageView::pageDamp)

@@ -7,8 +7,6 @@
 #include "engine/scene/project_settings.h"
 #include "ui/ot_ui_event.h"
 
-OT_REGISTER_CLASS(OTUICanvas, "OTUICanvas", "Behaviour");
-
 void OTUICanvas::init() {
   if (engine::Canvas* canvas = Canvas()) canvas->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
   auto& bus = OTEventManager::SP();

@@ -3,8 +3,6 @@
 #include "engine/canvas/rect_layout.h"
 #include "engine/object/scene_object.h"
 
-OT_REGISTER_CLASS(OTUIFlippable, "OTUIFlippable", "Behaviour");
-
 void OTUIFlippable::reflect(engine::ClassBuilder<OTUIFlippable>& b) {
   b.property("m_Horizontal", &OTUIFlippable::horizontal, &OTUIFlippable::horizontal)
       .property("m_Veritical", &OTUIFlippable::vertical, &OTUIFlippable::vertical);

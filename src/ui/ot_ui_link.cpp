@@ -3,8 +3,6 @@
 #include "engine/platform/log.h"
 #include "ui/ot_ui_manager.h"
 
-OT_REGISTER_CLASS(OTUILink, "OTUILink", "Behaviour");
-
 void OTUILink::awake() {
   OTUIBaseCtrl* ctrl = OTUIMananger::SP().GetUICtrl(UIID);
   if (!ctrl) {

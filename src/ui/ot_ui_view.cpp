@@ -4,8 +4,6 @@
 #include "ui/ot_ui_ctrl.h"
 #include "ui/ot_ui_event.h"
 
-OT_REGISTER_CLASS(OTUIBaseView, "OTUIBaseView", "Behaviour");
-
 void OTUIBaseView::Init(OTUIBaseCtrl* ctrl, const OTUIVo& vo) {
   m_ctrl = ctrl;
   m_uiID = vo.UIID;

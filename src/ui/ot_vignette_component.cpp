@@ -10,8 +10,6 @@
 
 namespace Oltra::ImageEffect {
 
-OT_REGISTER_CLASS(OTVignetteComponent, "OTVignetteComponent", "Behaviour");
-
 void OTVignetteComponent::reflect(engine::ClassBuilder<OTVignetteComponent>& b) {
   b.field("m_Color", &OTVignetteComponent::m_Color)
       .field("m_CenterPos", &OTVignetteComponent::m_CenterPos)

@@ -6,8 +6,6 @@
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 
-OT_REGISTER_CLASS(TextRuledLines, "TextRuledLines", "Behaviour");
-
 void TextRuledLines::lateUpdate() {
   engine::Text* text = getComponent<engine::Text>();
   engine::UIRect* rect = sceneObject()->rect();

@@ -8,8 +8,6 @@
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 
-OT_REGISTER_CLASS(TextUnderLine, "TextUnderLine", "Behaviour");
-
 int TextUnderLine::underscoreCount(float textWidth, float underscoreWidth) {
   if (underscoreWidth <= 0) return 1;
   int n = static_cast<int>(std::lround(textWidth / underscoreWidth));

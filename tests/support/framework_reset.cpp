@@ -19,7 +19,6 @@
 #include "engine/testing/engine_reset.h"
 #include "game/common/bn_atlas_manager.h"
 #include "game/common/resouces_manager.h"
-#include "game/flow/script_commands.h"
 #include "game/flow/launch.h"
 #include "game/flow/level_manager.h"
 #include "sdk/ads_debug.h"
@@ -47,7 +46,6 @@ void rebuild(T& instance) {
 void resetFrameworkForTests() {
   // The layers the player starts on top of the engine, in the reverse of its start-up order, then
   // the objects, while the bus and the managers their callbacks reach are still there.
-  uninstallGameScriptCommands();
   uninstallWidgets();
   uninstallAdsDebug();
   uninstallDirector();

@@ -2,9 +2,9 @@
 // One reset of everything global for the tests of the framework and the game, so that each test
 // starts from the state of a fresh process whatever ran before it.
 
-// The player's layers above the engine first (game script commands, widgets, debug ads, the
-// director, native dialogs), the UI controllers and the audio manager, so that objects go while
-// the bus and the managers their callbacks reach are still there; then the engine
+// The player's layers above the engine first (widgets, debug ads, the director, native dialogs),
+// the UI controllers and the audio manager, so that objects go while the bus and the managers
+// their callbacks reach are still there; then the engine
 // (engine::resetEngineForTests); then the framework and the game: the Loom queue, the event bus
 // and the scheduler, every manager and configuration table built anew, the ads and analytics
 // facades without adapters and with their default ids, the launch key, the input module's

@@ -14,14 +14,12 @@
 #include "engine/java/java_bridge.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
-#include "engine/pointer/pointer_script_commands.h"
 #include "engine/render/render_setup.h"
 #include "engine/runtime/routine.h"
 #include "engine/scene/project_settings.h"
 #include "engine/scene/resources.h"
 #include "engine/sound/sound.h"
 #include "engine/tween/tween.h"
-#include "game/flow/script_commands.h"
 #include "sdk/ads_debug.h"
 #include "ui/ot_native_dialogs.h"
 #include "ui/ot_widgets_install.h"
@@ -76,7 +74,6 @@ std::vector<Layer> layersFor(const PlayerOptions& o) {
   if (!o.headless) layers.push_back({"SDL", startSdl, SDL_Quit});
   layers.push_back({"renderer", [render] { return engine::installRenderer(render); }, engine::uninstallRenderer});
   layers.push_back({"input", [name = o.input, input] { return engine::installInput(name, input); }, engine::uninstallInput});
-  layers.push_back({"pointer script commands", engine::installPointerScriptCommands, engine::uninstallPointerScriptCommands});
   layers.push_back({"canvas", engine::installCanvas, engine::uninstallCanvas});
   layers.push_back({"native dialogs", [name = o.dialogs] { return installNativeDialogs(name); }, uninstallNativeDialogs});
   layers.push_back({"tweens", engine::installTweens, engine::uninstallTweens});
@@ -95,10 +92,7 @@ engine::Status installLayers(const PlayerOptions& o) { return installAll(layersF
 
 engine::Status installLayersAfterBoot() {
   // The framework's scheduler exists once the director has booted.
-  return installAll({
-      {"widgets", installWidgets, uninstallWidgets},
-      {"game script commands", installGameScriptCommands, uninstallGameScriptCommands},
-  });
+  return installAll({{"widgets", installWidgets, uninstallWidgets}});
 }
 
 void uninstallLayers(const PlayerOptions& o) {

@@ -15,6 +15,7 @@
 #include "engine/fsm/fsm_install.h"
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
+#include "registration.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   }
   // Loader messages go into the report, not around it.
   engine::log::setStderrLevel(engine::LogLevel::Error);
+  registerValidatedLibraries();
   engine::Resources::setRoot(o.assets + "/Resources");
   if (auto st = engine::installStateMachines(); !st) {
     std::cerr << "otlevel: " << st.error() << "\n";

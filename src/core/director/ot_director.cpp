@@ -16,8 +16,6 @@
 #include "ui/ot_ui_adaptation.h"
 #include "ui/ot_ui_canvas.h"
 
-OT_REGISTER_CLASS(OTDirectorGo, "OTDirectorGo", "Behaviour");
-
 namespace {
 constexpr int kMainCameraRayIntersections = 32;
 const char* const kUICanvasTemplate = "OTUICanvas";

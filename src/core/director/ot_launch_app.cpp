@@ -3,10 +3,8 @@
 #include <map>
 #include <set>
 
-OT_REGISTER_CLASS(OTLaunchApp, "OTLaunchApp", "");
-
 namespace {
-// Filled by static initialisers, so it must exist before the first of them runs.
+// Filled by the libraries' registration functions.
 std::map<std::string, std::set<std::string>>& modules() {
   static std::map<std::string, std::set<std::string>> m;
   return m;

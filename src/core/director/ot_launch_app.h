@@ -1,7 +1,7 @@
 #pragma once
 // The game's launch class and how the director finds it. The engine configuration names a code
 // module and a class; a module here is a named set of classes of the class registry, filled at
-// start-up by OT_REGISTER_MODULE_CLASS. The director creates the named class through the
+// start-up by registerModuleClass. The director creates the named class through the
 // registry and runs its StartUp() when it is an OTLaunchApp.
 #include <memory>
 #include <string>
@@ -24,7 +24,10 @@ class OTAssembly {
   static std::unique_ptr<engine::Object> CreateInstance(const std::string& assemblyName, const std::string& className);
 };
 
-// Registers Type with the class registry under Name (base Base) and adds it to the module.
-#define OT_REGISTER_MODULE_CLASS(Type, Assembly, Name, Base)                              \
-  OT_REGISTER_CLASS(Type, Name, Base);                                                    \
-  [[maybe_unused]] static const bool OT_CONCAT(ot_module_class_, __LINE__) = ::OTAssembly::Add(Assembly, Name)
+// Registers T with the class registry under `name` (base `baseName`) and adds it to the module
+// `assemblyName`; registering it again changes nothing.
+template <class T>
+void registerModuleClass(const std::string& assemblyName, const std::string& name, const std::string& baseName) {
+  engine::registerClass<T>(name, baseName);
+  OTAssembly::Add(assemblyName, name);
+}

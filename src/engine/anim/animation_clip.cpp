@@ -5,7 +5,6 @@
 
 #include "engine/object/field_codec.h"
 #include "engine/platform/math.h"
-#include "engine/scene/resources.h"
 
 namespace engine {
 namespace {
@@ -180,7 +179,5 @@ Result<std::shared_ptr<AnimationClip>> AnimationClip::loadFile(const std::string
   if (!text) return Error{text.error()};
   return parse(text.value(), file, std::filesystem::path(file).stem().string());
 }
-
-void registerAnimationClipLoader() { Resources::registerFileLoader<AnimationClip>({".json"}, AnimationClip::loadFile); }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 // or [x, y, z]), rotation (degrees about z), color ([r, g, b, a] or "#RRGGBB"), active (bool),
 // sprite (a sprite resource path). Numbers interpolate linearly between keys; active and
 // sprite hold the last key passed. "name" defaults to the file name, "length" to the last key or
-// event time. Loaded with Resources::load<AnimationClip>(path) once installAnimation() has run.
+// event time. Loaded with Resources::load<AnimationClip>(path) once registerAnimLibrary() has run.
 #include <array>
 #include <memory>
 #include <string>
@@ -72,8 +72,5 @@ class AnimationClip {
 };
 
 const char* curvePropertyName(CurveProperty property);
-
-// Registers the resource loader for clips (.json). Called by installAnimation().
-void registerAnimationClipLoader();
 
 }  // namespace engine

@@ -13,8 +13,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::Animator, "Animator", "Component");
-
 namespace {
 
 std::vector<Animator*>& enabledAnimators() {
@@ -182,7 +180,6 @@ int animatorHook = 0;
 }
 
 Status installAnimation() {
-  registerAnimationClipLoader();
   if (!animatorHook)
     animatorHook = FrameLoop::get().addHook(FramePhase::Animation, "animators", [] { Animator::updateAll(Time::deltaTime()); });
   return Status::success();

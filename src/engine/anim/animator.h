@@ -68,8 +68,7 @@ class Animator : public Component {
   float speed_ = 1;
 };
 
-// Registers the clip loader and advances animators in FramePhase::Animation; once at start-up
-// (again is harmless).
+// Advances animators in FramePhase::Animation; once at start-up (again is harmless).
 Status installAnimation();
 // Stops advancing animators; nothing when not installed.
 void uninstallAnimation();

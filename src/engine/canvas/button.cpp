@@ -2,9 +2,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::Button, "Button", "Selectable");
-OT_REGISTER_CLASS(engine::Toggle, "Toggle", "Selectable");
-
 void Button::onPointerClick(PointerEventData& data) {
   if (data.button != InputButton::Left) return;
   press();

@@ -14,9 +14,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::Canvas, "Canvas", "Renderer");
-OT_REGISTER_CLASS(engine::RectMask, "RectMask", "Component");
-
 namespace {
 
 std::vector<Canvas*>& canvases() {

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::CanvasScaler, "CanvasScaler", "Component");
-
 float CanvasScaler::computeScaleFactor(float w, float h) const {
   if (mode_ == ScaleMode::ConstantPixelSize || reference_.x <= 0 || reference_.y <= 0 || w <= 0 || h <= 0)
     return scaleFactor_ > 0 ? scaleFactor_ : 1;

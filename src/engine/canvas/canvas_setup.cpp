@@ -8,7 +8,6 @@
 #include "engine/object/scene_object.h"
 #include "engine/pointer/pointer_script_commands.h"
 #include "engine/render/render_system.h"
-#include "engine/render/sprite.h"
 #include "engine/runtime/frame_loop.h"
 
 namespace engine {
@@ -45,8 +44,6 @@ std::optional<Vec2> uiScreenPoint(SceneObject& object) {
 
 Status installCanvas() {
   if (installed.layoutHook) return Status::success();
-  registerSpriteLoaders();
-  registerMaterialLoader();
   installed.layoutHook =
       FrameLoop::get().addHook(FramePhase::Animation, "canvas layout", [] { CanvasUpdateRegistry::performUpdate(); });
   installed.overlay = RenderSystem::get().addOverlay(0, drawOverlays);

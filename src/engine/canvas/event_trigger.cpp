@@ -2,8 +2,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::EventTrigger, "EventTrigger", "Behaviour");
-
 namespace {
 constexpr const char* kTypeNames[] = {"PointerEnter", "PointerExit", "PointerDown", "PointerUp", "PointerClick",
                                       "Drag", "Drop", "Scroll", "UpdateSelected", "Select", "Deselect", "Move",

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::Graphic, "Graphic", "Component");
-
 void UIMesh::addQuad(Rect r, Rect uv, Color color) {
   int base = static_cast<int>(vertices.size());
   vertices.push_back({{r.x, r.y}, color, {uv.x, uv.height}});

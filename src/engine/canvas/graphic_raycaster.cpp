@@ -9,8 +9,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::GraphicRaycaster, "GraphicRaycaster", "Behaviour");
-
 Canvas* GraphicRaycaster::canvas() const {
   auto* c = getComponent<Canvas>();
   return c && c->isActiveAndEnabled() ? c : nullptr;

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::Image, "Image", "Graphic");
-
 void Image::reflect(ClassBuilder<Image>& b) {
   b.property("sprite", &Image::setSprite, &Image::sprite)
       .field("imageType", &Image::type_)

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::ScrollRect, "ScrollRect", "Behaviour");
-
 namespace {
 float& at(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float get(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }

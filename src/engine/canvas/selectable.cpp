@@ -4,8 +4,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::Selectable, "Selectable", "Behaviour");
-
 Status FieldCodec<ColorBlock>::read(const Json& j, ColorBlock& out, FieldContext& ctx) {
   if (!j.is_object()) return ctx.error("expected {\"normal\": colour, \"pressed\": colour, ...}");
   for (auto it = j.begin(); it != j.end(); ++it) {

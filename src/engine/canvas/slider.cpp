@@ -9,8 +9,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::Slider, "Slider", "Selectable");
-
 void Slider::reflect(ClassBuilder<Slider>& b) {
   b.field("minValue", &Slider::min_)
       .field("maxValue", &Slider::max_)

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::Text, "Text", "Graphic");
-
 namespace {
 
 bool isCjk(char32_t c) {

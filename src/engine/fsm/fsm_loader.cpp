@@ -169,11 +169,4 @@ Status addStateMachines(SceneObject& object, const Json& list, FieldContext& ctx
   return Status::success();
 }
 
-namespace {
-[[maybe_unused]] const bool keyRegistered = [] {
-  ObjectLoader::registerKey("stateMachines", addStateMachines);
-  return true;
-}();
-}  // namespace
-
 }  // namespace engine

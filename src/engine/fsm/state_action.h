@@ -1,6 +1,6 @@
 #pragma once
 // The base of every state action, generic or the game's. Actions are registered classes
-// (OT_REGISTER_CLASS(MyAction, "MyAction", "FsmStateAction")) whose parameters are serialised
+// (registerClass<MyAction>("MyAction", "FsmStateAction")) whose parameters are serialised
 // fields; the machine that owns a state owns its actions. The machine calls, in this order:
 //   onCreate()  once, when the machine starts (for the actions of every state);
 //   onEnter()   each time the state is entered;

@@ -7,9 +7,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(StateMachineComponent, "StateMachineComponent", "Behaviour");
-OT_REGISTER_CLASS(FsmStateAction, "FsmStateAction", "Object");
-
 namespace {
 std::vector<Ref<StateMachineComponent>>& registry() {
   static std::vector<Ref<StateMachineComponent>> list;

@@ -50,8 +50,8 @@ ClassInfo& ClassRegistry::add(const std::string& name, const std::string& baseNa
   return *slot;
 }
 
-// Bases may register after their subclasses (static initialisation order), so links are made
-// on first lookup.
+// A base may be registered after its subclasses (libraries register theirs in any order, tests
+// add their own classes at start-up), so links are made on first lookup.
 void ClassRegistry::link() const {
   if (linked_) return;
   for (auto& [name, info] : classes_) {

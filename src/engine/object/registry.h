@@ -1,9 +1,9 @@
 #pragma once
 // The class registry: class name -> factory, serialised fields and methods callable by name.
 // Scenes, templates, state machines, channel tables and animation events create objects and
-// call methods through it. Classes register themselves with OT_REGISTER_CLASS in a source file;
-// a class with `static void reflect(engine::ClassBuilder<T>&)` declares its fields and methods
-// there.
+// call methods through it. Each library registers its classes with registerClass from its
+// registration function (register<Folder>Library()); a class with
+// `static void reflect(engine::ClassBuilder<T>&)` declares its fields and methods there.
 #include <functional>
 #include <map>
 #include <memory>
@@ -168,9 +168,15 @@ class ClassBuilder {
 template <class T>
 concept Reflectable = requires(ClassBuilder<T>& b) { T::reflect(b); };
 
+// Registers T under `name` with the base class named `baseName` ("" for none): its factory (when
+// T can be created) and the fields and methods declared by T::reflect, or by `reflect` for a
+// class whose declarations live elsewhere. Registering a class again under the same name changes
+// nothing, so registration functions may run more than once.
 template <class T>
-bool registerClass(const std::string& name, const std::string& baseName) {
-  ClassInfo& info = ClassRegistry::get().add(name, baseName, typeid(T));
+void registerClass(const std::string& name, const std::string& baseName, void (*reflect)(ClassBuilder<T>&) = nullptr) {
+  ClassRegistry& registry = ClassRegistry::get();
+  if (const ClassInfo* known = registry.find(typeid(T)); known && known->name() == name) return;
+  ClassInfo& info = registry.add(name, baseName, typeid(T));
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     info.setFactory([&info] {
       auto o = std::make_unique<T>();
@@ -178,17 +184,9 @@ bool registerClass(const std::string& name, const std::string& baseName) {
       return std::unique_ptr<Object>(std::move(o));
     });
   }
-  if constexpr (Reflectable<T>) {
-    ClassBuilder<T> builder(info);
-    T::reflect(builder);
-  }
-  return true;
+  ClassBuilder<T> builder(info);
+  if constexpr (Reflectable<T>) T::reflect(builder);
+  if (reflect) reflect(builder);
 }
 
 }  // namespace engine
-
-#define OT_CONCAT_INNER(a, b) a##b
-#define OT_CONCAT(a, b) OT_CONCAT_INNER(a, b)
-// Registers Type under Name (a string) with base class name Base (a string; "" for none).
-#define OT_REGISTER_CLASS(Type, Name, Base) \
-  [[maybe_unused]] static const bool OT_CONCAT(ot_registered_, __LINE__) = ::engine::registerClass<Type>(Name, Base)

@@ -113,9 +113,4 @@ Collider2D::WorldShape PolygonCollider2D::worldShape() const {
   return s;
 }
 
-OT_REGISTER_CLASS(Collider2D, "Collider2D", "Component");
-OT_REGISTER_CLASS(BoxCollider2D, "BoxCollider2D", "Collider2D");
-OT_REGISTER_CLASS(CircleCollider2D, "CircleCollider2D", "Collider2D");
-OT_REGISTER_CLASS(PolygonCollider2D, "PolygonCollider2D", "Collider2D");
-
 }  // namespace engine

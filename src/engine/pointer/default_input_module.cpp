@@ -218,6 +218,4 @@ bool DefaultInputModule::sendSubmitEventToSelectedObject() {
   return data.used();
 }
 
-OT_REGISTER_CLASS(DefaultInputModule, "DefaultInputModule", "PointerInputModule");
-
 }  // namespace engine

@@ -110,6 +110,4 @@ void EventSystem::update() {
   if (!changed && currentModule_) currentModule_->process();
 }
 
-OT_REGISTER_CLASS(EventSystem, "EventSystem", "Behaviour");
-
 }  // namespace engine

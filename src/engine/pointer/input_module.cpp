@@ -223,7 +223,4 @@ void PointerInputModule::clearSelection() {
   if (EventSystem* es = eventSystem()) es->setSelectedGameObject(nullptr, &base);
 }
 
-OT_REGISTER_CLASS(BaseInputModule, "BaseInputModule", "Behaviour");
-OT_REGISTER_CLASS(PointerInputModule, "PointerInputModule", "BaseInputModule");
-
 }  // namespace engine

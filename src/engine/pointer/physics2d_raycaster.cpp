@@ -41,7 +41,4 @@ void Physics2DRaycaster::raycast(const PointerEventData& eventData, std::vector<
   }
 }
 
-OT_REGISTER_CLASS(BaseRaycaster, "BaseRaycaster", "Behaviour");
-OT_REGISTER_CLASS(Physics2DRaycaster, "Physics2DRaycaster", "BaseRaycaster");
-
 }  // namespace engine

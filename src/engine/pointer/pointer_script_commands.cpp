@@ -134,13 +134,8 @@ const struct {
 
 }  // namespace
 
-Status installPointerScriptCommands() {
+void registerPointerScriptCommands() {
   for (const auto& c : kCommands) ScriptRunner::registerCommand(c.name, c.run);
-  return Status::success();
-}
-
-void uninstallPointerScriptCommands() {
-  for (const auto& c : kCommands) ScriptRunner::removeCommand(c.name);
 }
 
 int addScreenPointResolver(ScreenPointResolver resolver) {

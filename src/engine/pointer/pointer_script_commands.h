@@ -13,15 +13,13 @@
 #include <optional>
 
 #include "engine/platform/math.h"
-#include "engine/platform/result.h"
 #include "engine/object/scene_object.h"
 
 namespace engine {
 
-// Registers the commands with ScriptRunner::registerCommand (again is harmless).
-Status installPointerScriptCommands();
-// Removes them; nothing when not installed.
-void uninstallPointerScriptCommands();
+// Registers the commands with ScriptRunner::registerCommand (again is harmless); part of
+// registerPointerLibrary().
+void registerPointerScriptCommands();
 
 // A resolver returns the object's screen point, or nullopt when it does not know the object.
 // Later resolvers are asked first. The id is for removeScreenPointResolver.

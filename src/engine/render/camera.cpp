@@ -97,6 +97,4 @@ std::vector<Camera*> Camera::allCameras() {
 void Camera::onEnable() { RenderSystem::get().addCamera(this); }
 void Camera::onDisable() { RenderSystem::get().removeCamera(this); }
 
-OT_REGISTER_CLASS(Camera, "Camera", "Component");
-
 }  // namespace engine

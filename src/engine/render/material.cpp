@@ -2,7 +2,6 @@
 
 #include "engine/object/field_codec.h"
 #include "engine/platform/json.h"
-#include "engine/scene/resources.h"
 
 namespace engine {
 
@@ -66,11 +65,5 @@ Result<std::shared_ptr<Material>> Material::loadFile(const std::string& file) {
   if (!text) return Error{text.error()};
   return parse(text.value(), file);
 }
-
-void registerMaterialLoader() { Resources::registerFileLoader<Material>({".mat.json", ".json"}, Material::loadFile); }
-
-namespace {
-[[maybe_unused]] const bool materialLoaderRegistered = (registerMaterialLoader(), true);
-}  // namespace
 
 }  // namespace engine

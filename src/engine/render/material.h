@@ -51,7 +51,4 @@ class Material {
   std::map<std::string, std::array<float, 4>> vectors_;
 };
 
-// Registers the Material loader with the resource loader (again is harmless).
-void registerMaterialLoader();
-
 }  // namespace engine

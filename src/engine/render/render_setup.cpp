@@ -3,10 +3,8 @@
 #include <charconv>
 
 #include "engine/platform/backend_table.h"
-#include "engine/render/material.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_device.h"
-#include "engine/render/sprite.h"
 #include "engine/runtime/frame_loop.h"
 
 namespace engine {
@@ -54,8 +52,6 @@ std::vector<std::string> rendererBackendNames() { return backends().names(); }
 Status installRenderer(const RenderOptions& options) {
   auto open = backends().find(options.backend);
   if (!open) return Error{open.error()};
-  registerSpriteLoaders();
-  registerMaterialLoader();
   // Close the old device first: a second SDL window must not exist at the same time.
   RenderSystem::get().setDevice(nullptr);
   auto device = open.value()(options);

@@ -33,10 +33,9 @@ Result<std::pair<int, int>> parseScreenSize(const std::string& text);
 std::vector<std::string> rendererBackendNames();
 
 // Creates the device of the named backend (opens the window for sdl), hands it to the
-// RenderSystem, registers the sprite and material loaders and installs the RenderSystem's pass
-// into FramePhase::Render. The window is resizable; what the game sees (Screen) is the largest
-// rectangle of the starting aspect ratio inside the drawable area, centred, with black bars
-// around it. An unknown name is an error listing the known ones. Installing again replaces the
+// RenderSystem and installs the RenderSystem's pass into FramePhase::Render. The window is
+// resizable; what the game sees (Screen) is the largest rectangle of the starting aspect ratio
+// inside the drawable area, centred, with black bars around it. An unknown name is an error listing the known ones. Installing again replaces the
 // device and keeps one hook.
 Status installRenderer(const RenderOptions& options);
 // Removes the hook and closes the device (and the window); nothing when not installed.

@@ -49,6 +49,4 @@ bool drawsBefore(const Renderer& a, const Renderer& b) {
   return a.enableSerial() < b.enableSerial();
 }
 
-OT_REGISTER_CLASS(Renderer, "Renderer", "Component");
-
 }  // namespace engine

@@ -111,15 +111,4 @@ std::shared_ptr<Sprite> loadSprite(const std::string& path) {
   return sprite;
 }
 
-void registerSpriteLoaders() {
-  Resources::registerFileLoader<Texture>({".png", ".svg"}, Texture::loadFile);
-  Resources::registerFileLoader<SpriteAtlas>({".json"}, SpriteAtlas::loadFile);
-  Resources::registerLoader<Sprite>(loadSprite);
-}
-
-namespace {
-// Scenes name sprites in their fields, so the loaders exist before any scene loads.
-[[maybe_unused]] const bool spriteLoadersRegistered = (registerSpriteLoaders(), true);
-}  // namespace
-
 }  // namespace engine

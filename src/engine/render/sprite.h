@@ -65,7 +65,4 @@ class SpriteAtlas {
 // nullptr when the image, the atlas or the name is missing (a missing name is logged).
 std::shared_ptr<Sprite> loadSprite(const std::string& path);
 
-// Registers the Texture, Sprite and SpriteAtlas loaders with the resource loader (again is harmless).
-void registerSpriteLoaders();
-
 }  // namespace engine

@@ -35,6 +35,4 @@ void SpriteRenderer::draw(DrawContext& ctx) {
   ctx.batch.addQuad(texture, q);
 }
 
-OT_REGISTER_CLASS(SpriteRenderer, "SpriteRenderer", "Renderer");
-
 }  // namespace engine

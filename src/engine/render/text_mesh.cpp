@@ -60,6 +60,4 @@ void TextMesh::draw(DrawContext& ctx) {
   ctx.batch.addQuad(t, q);
 }
 
-OT_REGISTER_CLASS(TextMesh, "TextMesh", "Renderer");
-
 }  // namespace engine

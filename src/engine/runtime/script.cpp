@@ -13,8 +13,15 @@ namespace engine {
 
 namespace {
 
+ScriptRunner::Outcome waitCommand(const ScriptLine& l);
+ScriptRunner::Outcome framesCommand(const ScriptLine& l);
+ScriptRunner::Outcome logCommand(const ScriptLine& l);
+ScriptRunner::Outcome expectCommand(const ScriptLine& l);
+
+// The runner's own commands are there from the start; layers add theirs with registerCommand.
 std::map<std::string, ScriptRunner::Command>& commands() {
-  static std::map<std::string, ScriptRunner::Command> c;
+  static std::map<std::string, ScriptRunner::Command> c = {
+      {"wait", waitCommand}, {"frames", framesCommand}, {"log", logCommand}, {"expect", expectCommand}};
   return c;
 }
 
@@ -95,14 +102,6 @@ ScriptRunner::Outcome expectCommand(const ScriptLine& l) {
     return {Error{"expected scene " + l.words[2] + ", the active scene is " + active}, {}};
   return {};
 }
-
-[[maybe_unused]] const bool builtinsRegistered = [] {
-  commands()["wait"] = waitCommand;
-  commands()["frames"] = framesCommand;
-  commands()["log"] = logCommand;
-  commands()["expect"] = expectCommand;
-  return true;
-}();
 
 }  // namespace
 

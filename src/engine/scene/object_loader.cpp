@@ -155,13 +155,6 @@ std::shared_ptr<ObjectTemplate> loadObjectTemplate(const std::string& path) {
       });
 }
 
-namespace {
-[[maybe_unused]] const bool templateLoaderRegistered = [] {
-  Resources::registerLoader<ObjectTemplate>(loadObjectTemplate);
-  return true;
-}();
-}  // namespace
-
 void ObjectLoader::registerKey(const std::string& key, KeyHandler handler) { keyHandlers()[key] = std::move(handler); }
 
 Result<SceneObject*> ObjectLoader::instantiate(const ObjectTemplate& tmpl, SceneObject* parent) {

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "engine/platform/json.h"
-#include "engine/scene/resources.h"
 
 namespace engine {
 namespace {
@@ -83,7 +82,5 @@ Result<std::shared_ptr<AudioClip>> AudioClip::loadFile(const std::string& file) 
   return std::make_shared<AudioClip>(fs::path(file).stem().string(), file, format, info->lengthSeconds,
                                      info->sampleRate, info->channels);
 }
-
-void registerAudioClipLoader() { Resources::registerFileLoader<AudioClip>({".wav", ".ogg"}, AudioClip::loadFile); }
 
 }  // namespace engine

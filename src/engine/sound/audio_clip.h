@@ -1,7 +1,7 @@
 #pragma once
 // An audio clip: a WAV or OGG file of the resource folder, its name and its length. The length is
 // read from the file's headers, so the null mixer keeps real timing without decoding anything.
-// Loaded through Resources::load<AudioClip>("Audio/Click") once installSound() has run.
+// Loaded through Resources::load<AudioClip>("Audio/Click") once registerSoundLibrary() has run.
 #include <memory>
 #include <string>
 
@@ -47,8 +47,5 @@ struct AudioInfo {
 // Header parsers over the bytes of a whole file; the error says what is wrong (without the file).
 Result<AudioInfo> readWavInfo(const std::string& bytes);
 Result<AudioInfo> readOggVorbisInfo(const std::string& bytes);
-
-// Registers the resource loader for clips (".wav", then ".ogg"). Called by installSound().
-void registerAudioClipLoader();
 
 }  // namespace engine

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-OT_REGISTER_CLASS(engine::AudioSource, "AudioSource", "Component");
-
 void AudioSource::reflect(ClassBuilder<AudioSource>& b) {
   b.property("clip", &AudioSource::setClip, &AudioSource::clip)
       .property("loop", &AudioSource::setLoop, &AudioSource::loop)

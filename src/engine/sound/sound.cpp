@@ -35,7 +35,6 @@ std::vector<std::string> audioBackendNames() { return backends().names(); }
 Status installSound(const std::string& name) {
   auto create = backends().find(name);
   if (!create) return Error{create.error()};
-  registerAudioClipLoader();
   std::unique_ptr<AudioBackend> backend = create.value()();
   if (!backend) {
     log::warning("audio: playing silently (null mixer)");

@@ -10,7 +10,7 @@ namespace engine {
 // The mixers' names, in table order ("sdl", "null"; see audio_backend.h).
 std::vector<std::string> audioBackendNames();
 
-// Registers the clip loader and makes the named mixer current. "sdl" falls back to the null
+// Makes the named mixer current. "sdl" falls back to the null
 // mixer (with a warning) when no device opens: a game without sound still plays. An unknown
 // name is an error listing the known ones; the current mixer stays then. Call at start-up,
 // after SDL_Init; calling again replaces the mixer.

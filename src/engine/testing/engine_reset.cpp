@@ -16,7 +16,6 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
-#include "engine/pointer/pointer_script_commands.h"
 #include "engine/render/render_setup.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/routine.h"
@@ -41,7 +40,6 @@ void resetEngineForTests() {
   uninstallAnimation();
   uninstallTweens();
   uninstallCanvas();
-  uninstallPointerScriptCommands();
   uninstallInput();
   Physics2D::uninstall();
   uninstallRenderer();

@@ -2,10 +2,6 @@
 
 #include "engine/object/scene_object.h"
 
-OT_REGISTER_CLASS(BNAnimatorPlay, "BNAnimatorPlay", "FsmStateAction");
-OT_REGISTER_CLASS(BNAnimatorStop, "BNAnimatorStop", "FsmStateAction");
-OT_REGISTER_CLASS(BNAnimatorStopStart, "BNAnimatorStopStart", "FsmStateAction");
-
 engine::Animator* BNAnimatorActionBase::findAnimator() {
   engine::SceneObject* target = resolve(gameObject);
   _animator = target ? target->getComponent<engine::Animator>() : nullptr;

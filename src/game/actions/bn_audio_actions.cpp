@@ -5,11 +5,6 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/resources.h"
 
-OT_REGISTER_CLASS(BNAudioPlay, "BNAudioPlay", "FsmStateAction");
-OT_REGISTER_CLASS(BNAudioIDPlay, "BNAudioIDPlay", "FsmStateAction");
-OT_REGISTER_CLASS(BNAudioStop, "BNAudioStop", "FsmStateAction");
-OT_REGISTER_CLASS(BNAudioIDStop, "BNAudioIDStop", "FsmStateAction");
-
 namespace {
 void stopLoop(const std::shared_ptr<engine::AudioClip>& clip) {
   if (OTAudioManager* manager = OTAudioManager::SP(); manager && clip) manager->StopSound(clip);

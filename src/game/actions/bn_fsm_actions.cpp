@@ -3,10 +3,6 @@
 #include "engine/fsm/state_machine.h"
 #include "game/common/bn_help_utils.h"
 
-OT_REGISTER_CLASS(BNInitState, "BNInitState", "FsmStateAction");
-OT_REGISTER_CLASS(BNFsmChangeState, "BNFsmChangeState", "FsmStateAction");
-OT_REGISTER_CLASS(BNAnimatorEventToState, "BNAnimatorEventToState", "FsmStateAction");
-
 void BNInitState::onCreate() {
   if (engine::StateMachine* m = machine()) m->setRestartOnEnable(false);
 }

@@ -2,8 +2,6 @@
 
 #include "engine/fsm/state_machine.h"
 
-OT_REGISTER_CLASS(BNFsmController, "BNFsmController", "Behaviour");
-
 void BNFsmController::awake() {
   m_Maps.clear();
   m_SP = this;

@@ -10,9 +10,6 @@
 #include "ui/ot_ui_event.h"
 #include "ui/ui_config.h"
 
-OT_REGISTER_CLASS(BNGameWin, "BNGameWin", "FsmStateAction");
-OT_REGISTER_CLASS(BNGameLose, "BNGameLose", "FsmStateAction");
-
 namespace {
 
 // The steps before the outcome is reported: the drag image goes (the bag is not told, the level

@@ -7,10 +7,6 @@
 #include "engine/object/scene_object.h"
 #include "game/common/bn_event.h"
 
-OT_REGISTER_CLASS(BNAchievement, "BNAchievement", "FsmStateAction");
-OT_REGISTER_CLASS(BNDestroySelf, "BNDestroySelf", "FsmStateAction");
-OT_REGISTER_CLASS(BNVector2Distance, "BNVector2Distance", "FsmStateAction");
-
 void BNAchievement::onEnter() {
   // The achievement is recorded (first post) before the card looks it up (second post).
   OTEventManager& bus = OTEventManager::SP();

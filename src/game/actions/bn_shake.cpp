@@ -6,8 +6,6 @@
 #include "engine/object/scene_object.h"
 #include "engine/tween/tween.h"
 
-OT_REGISTER_CLASS(BNShake, "BNShake", "FsmStateAction");
-
 BNShake::~BNShake() { stop(); }
 
 void BNShake::onEnter() {

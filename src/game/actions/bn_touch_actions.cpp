@@ -7,9 +7,6 @@
 #include "game/common/bn_event.h"
 #include "ui/ot_input_module.h"
 
-OT_REGISTER_CLASS(BNClickEvent, "BNClickEvent", "FsmStateAction");
-OT_REGISTER_CLASS(BNTouchBan, "BNTouchBan", "FsmStateAction");
-
 void BNSetSceneTouch(bool enabled) {
   OTDirector* director = OTDirector::SP();
   engine::Camera* camera = director ? director->MainCamera() : nullptr;

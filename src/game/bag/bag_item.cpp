@@ -12,8 +12,6 @@
 #include "game/bag/bn_item_drag_entry.h"
 #include "game/bag/bn_item_drag_trigger.h"
 
-OT_REGISTER_CLASS(BagItem, "BagItem", "Behaviour");
-
 void BagItem::Init(const BagItemVo& vo) {
   m_Vo = vo;
   if (engine::Image* image = m_Image.get()) image->setSprite(BNAtlasManager::SP().GetSprite(vo.IconUrl));

@@ -2,8 +2,6 @@
 
 #include "engine/object/scene_object.h"
 
-OT_REGISTER_CLASS(BagSlotRow, "BagSlotRow", "Behaviour");
-
 void BagSlotRow::lateUpdate() { arrange(); }
 
 void BagSlotRow::arrange() {

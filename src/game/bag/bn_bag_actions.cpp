@@ -3,9 +3,6 @@
 #include "core/event_manager.h"
 #include "game/common/bn_event.h"
 
-OT_REGISTER_CLASS(BNPickUpItem, "BNPickUpItem", "FsmStateAction");
-OT_REGISTER_CLASS(BNDeleteBagItem, "BNDeleteBagItem", "FsmStateAction");
-
 void BNPickUpItem::reset() {
   ItemID = engine::FsmInt{};
   IsExecute = engine::FsmBool(false);

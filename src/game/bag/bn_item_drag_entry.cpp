@@ -13,8 +13,6 @@
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
 
-OT_REGISTER_CLASS(BNItemDragEntry, "BNItemDragEntry", "UIDragEntry");
-
 namespace {
 
 // The slot the dragged copy came from (hidden while its last copy is out), if the bag has it.

@@ -4,9 +4,6 @@
 
 #include "engine/object/scene_object.h"
 
-OT_REGISTER_CLASS(BNItemDragTriggerBase, "BNItemDragTriggerBase", "Behaviour");
-OT_REGISTER_CLASS(BNItemDragTriggerAnimate, "BNItemDragTriggerAnimate", "BNItemDragTriggerBase");
-
 bool BNItemDragTriggerBase::isListedTrigger(const engine::Collider2D& other) const {
   if (!m_BagItemVo || !other.sceneObject()) return false;
   const auto& triggers = m_BagItemVo->Triggers;

@@ -5,9 +5,6 @@
 #include "engine/object/scene_object.h"
 #include "game/bag/bn_item_drag_data_object.h"
 
-OT_REGISTER_CLASS(BNItemDropComponent, "BNItemDropComponent", "DropComponent");
-OT_REGISTER_CLASS(BNItemDrop, "BNItemDrop", "FsmStateAction");
-
 bool BNItemDropComponent::DropJudge(DragDataInfo& dragDataInfo) {
   const BNItemDragDataObject* payload = BNItemDragDataObject::From(dragDataInfo);
   if (!payload) return false;

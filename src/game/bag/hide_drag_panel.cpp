@@ -5,8 +5,6 @@
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
 
-OT_REGISTER_CLASS(HideDragPanel, "HideDragPanel", "Behaviour");
-
 namespace {
 
 // The background of the bag of the scene, if a bag is linked.

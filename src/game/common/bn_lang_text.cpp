@@ -6,8 +6,6 @@
 #include "engine/platform/log.h"
 #include "game/common/bn_help_utils.h"
 
-OT_REGISTER_CLASS(BNLangText, "BNLangText", "Behaviour");
-
 void BNLangText::awake() {
   auto* text = getComponent<engine::Text>();
   if (!text) {

@@ -27,8 +27,6 @@
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
 
-OT_REGISTER_MODULE_CLASS(Launch, Launch::AssemblyName, Launch::ClassName, "OTLaunchApp");
-
 Launch::~Launch() {
   if (m_sceneChangedId) engine::SceneManager::unsubscribeActiveSceneChanged(m_sceneChangedId);
 }

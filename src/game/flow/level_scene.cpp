@@ -12,7 +12,6 @@
 #include "ui/ot_ui_event.h"
 #include "ui/ui_config.h"
 
-OT_REGISTER_CLASS(LevelScene, "LevelScene", "Behaviour");
 
 void LevelScene::awake() {
   OTPostUIEvent(OTUIEvent::UIShow, BNUIConfig::GameUI);

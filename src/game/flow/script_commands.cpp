@@ -31,9 +31,4 @@ constexpr const char* kExpectProgress = "expect progress";
 
 }  // namespace
 
-engine::Status installGameScriptCommands() {
-  engine::ScriptRunner::registerCommand(kExpectProgress, expectProgressCommand);
-  return engine::Status::success();
-}
-
-void uninstallGameScriptCommands() { engine::ScriptRunner::removeCommand(kExpectProgress); }
+void registerGameScriptCommands() { engine::ScriptRunner::registerCommand(kExpectProgress, expectProgressCommand); }

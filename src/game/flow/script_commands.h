@@ -1,9 +1,6 @@
 #pragma once
 // Script commands of the game layer, for walkthroughs:
 //   expect progress LEVEL locked|unlocked|won   (the player's progress of that level)
-// Call once at start-up, after the director has booted.
-#include "engine/platform/result.h"
-
-engine::Status installGameScriptCommands();
-// Removes the command; nothing when not installed.
-void uninstallGameScriptCommands();
+// Registered by registerGameLibrary(); the command reads the progress when it runs, so the
+// director must have booted by then.
+void registerGameScriptCommands();

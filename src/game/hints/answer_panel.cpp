@@ -8,8 +8,6 @@
 #include "game/hints/bn_hint_flow.h"
 #include "game/screens/bn_level_panel.h"
 
-OT_REGISTER_CLASS(AnswerPanel, "AnswerPanel", "OTUIBaseView");
-
 namespace {
 
 void setShown(const engine::Ref<OTButtonScale>& button, bool shown) {

@@ -11,8 +11,6 @@
 #include "ui/ot_ui_event.h"
 #include "ui/ui_config.h"
 
-OT_REGISTER_CLASS(TipPanel, "TipPanel", "OTUIBaseView");
-
 void TipPanel::Show() { BNShowLevelPanel(*this); }
 
 void TipPanel::CloseView() {

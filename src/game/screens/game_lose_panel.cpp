@@ -7,8 +7,6 @@
 #include "game/flow/level_manager.h"
 #include "sdk/bn_ads_manager.h"
 
-OT_REGISTER_CLASS(GameLosePanel, "GameLosePanel", "OTUIBaseView");
-
 void GameLosePanelCtrl::created() {
   OTEventManager& bus = OTEventManager::SP();
   bus.AddEvent(BNEvent::BNUI_GameUI_AddChild, OTBind(this, &GameLosePanelCtrl::onAddChild), this);

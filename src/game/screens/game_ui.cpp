@@ -10,8 +10,6 @@
 #include "ui/ot_ui_event.h"
 #include "ui/ui_config.h"
 
-OT_REGISTER_CLASS(GameUI, "GameUI", "OTUIBaseView");
-
 namespace {
 
 void setShown(const engine::Ref<OTButtonScale>& button, bool shown) {

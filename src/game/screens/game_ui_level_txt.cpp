@@ -6,8 +6,6 @@
 #include "engine/platform/log.h"
 #include "game/flow/level_manager.h"
 
-OT_REGISTER_CLASS(GameUILevelTxt, "GameUILevelTxt", "Behaviour");
-
 void GameUILevelTxt::start() {
   engine::Transform* child = transform()->find(TextChild);
   m_LevelText = child ? child->sceneObject()->getComponent<engine::Text>() : nullptr;

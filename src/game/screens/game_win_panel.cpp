@@ -4,8 +4,6 @@
 #include "game/flow/level_manager.h"
 #include "sdk/bn_ads_manager.h"
 
-OT_REGISTER_CLASS(GameWinPanel, "GameWinPanel", "OTUIBaseView");
-
 void GameWinPanelCtrl::created() {
   GameWinPanel* view = View();
   if (view->HomeBtn) view->HomeBtn->onClick.addListener([this] { onClickHome(); });

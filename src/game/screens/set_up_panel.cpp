@@ -10,8 +10,6 @@
 #include "ui/ot_ui_event.h"
 #include "ui/ui_config.h"
 
-OT_REGISTER_CLASS(SetUpPanel, "SetUpPanel", "OTUIBaseView");
-
 void SetUpPanel::Show() { BNShowLevelPanel(*this); }
 
 void SetUpPanelCtrl::created() {

@@ -4,9 +4,6 @@
 #include "game/common/bn_event.h"
 #include "game/common/bn_help_utils.h"
 
-OT_REGISTER_CLASS(BNSetStage, "BNSetStage", "FsmStateAction");
-OT_REGISTER_CLASS(BNCameraVisbleStageBox, "BNCameraVisbleStageBox", "FsmStateAction");
-
 void BNSetStage::onEnter() {
   OTEventManager::SP().ExecuteEvent(BNEvent::ChangeStage, OTEventArgs{0, Stage.value()});
   finish();

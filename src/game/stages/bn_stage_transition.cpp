@@ -10,10 +10,6 @@
 #include "game/common/bn_event.h"
 #include "game/common/bn_help_utils.h"
 
-OT_REGISTER_CLASS(BNStageTransitionBase, "BNStageTransitionBase", "Behaviour");
-OT_REGISTER_CLASS(BNStageTransitionDefault, "BNStageTransitionDefault", "BNStageTransitionBase");
-OT_REGISTER_CLASS(BNStageTransitionStateMachine, "BNStageTransitionStateMachine", "BNStageTransitionBase");
-
 namespace {
 
 engine::Camera* mainCamera() {

@@ -7,8 +7,6 @@
 #include "engine/platform/log.h"
 #include "ui/ot_ui_flippable.h"
 
-OT_REGISTER_CLASS(ChangeBtnImg, "ChangeBtnImg", "Behaviour");
-
 namespace {
 
 // The in-game bar's view object, found by its registered class so that any bar built from the

@@ -34,7 +34,6 @@ class AudioFixture : public ::testing::Test {
     }
     resetFrameworkForTests();
     engine::Resources::setRoot(resources.string());
-    engine::registerAudioClipLoader();
     root = engine::World::get().createObject("AudioRoot");
     root->setPersistent();
     manager = &OTAudioManager::Create(root);

@@ -13,9 +13,6 @@
 #include "ui/ot_input_module.h"
 #include "ui/ot_ui_canvas.h"
 
-OT_REGISTER_MODULE_CLASS(director_test::TestLaunch, "Tests", "TestLaunch", "OTLaunchApp");
-OT_REGISTER_MODULE_CLASS(director_test::NotALaunch, "Tests", "NotALaunch", "");
-
 namespace {
 
 using namespace director_test;

@@ -56,6 +56,8 @@ class DirectorWorld : public ::testing::Test {
     engine::ProjectSettings settings;
     settings.sortingLayers = {"Default", "OTUILayer"};
     engine::ProjectSettings::setCurrent(settings);
+    registerModuleClass<TestLaunch>("Tests", "TestLaunch", "OTLaunchApp");
+    registerModuleClass<NotALaunch>("Tests", "NotALaunch", "");
     TestLaunch::startUps = 0;
     writeScene("Room", R"({"name": "Main Camera", "tag": "MainCamera",
                           "components": [{"type": "Transform", "position": [1, 2, -3]}, {"type": "Camera"}]})");

@@ -29,7 +29,6 @@ class EventSpy : public Component {
   std::string sprite;
   std::vector<std::string> calls;
 };
-OT_REGISTER_CLASS(engine::EventSpy, "AnimEventSpy", "Component");
 
 namespace {
 
@@ -60,6 +59,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetEngineForTests();
+    registerClass<EventSpy>("AnimEventSpy", "Component");
     ASSERT_TRUE(installAnimation());
     root = World::get().createObject("Door");
     lid = World::get().createObject("Lid", root);

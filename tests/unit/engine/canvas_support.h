@@ -35,7 +35,6 @@ class CanvasFixture : public ::testing::Test {
     ASSERT_TRUE(installRenderer({"null"}));
     ASSERT_TRUE(installInput("scripted"));
     Physics2D::install();
-    ASSERT_TRUE(installPointerScriptCommands());
     ASSERT_TRUE(installCanvas());
     SceneObject* es = World::get().createObject("EventSystem");
     es->addComponent<EventSystem>();

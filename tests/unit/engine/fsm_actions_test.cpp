@@ -36,17 +36,16 @@ class FakeRenderer : public Component {
   void bump(int by) { bumps += by; }
   void say(std::string w) { lastWord = std::move(w); }
 };
-OT_REGISTER_CLASS(FakeRenderer, "FakeRenderer", "Component");
-
-[[maybe_unused]] const bool spriteLoader = [] {
-  Resources::registerLoader<FakeSprite>([](const std::string& p) {
-    return p.find("missing") == std::string::npos ? std::make_shared<FakeSprite>(FakeSprite{p}) : nullptr;
-  });
-  return true;
-}();
 
 class Actions : public fsmtest::FsmTest {
  protected:
+  void SetUp() override {
+    registerClass<FakeRenderer>("FakeRenderer", "Component");
+    Resources::registerLoader<FakeSprite>([](const std::string& p) {
+      return p.find("missing") == std::string::npos ? std::make_shared<FakeSprite>(FakeSprite{p}) : nullptr;
+    });
+    FsmTest::SetUp();
+  }
   // A machine whose state "Run" holds `actions` and leaves on the events the cases send.
   SceneObject* run(const std::string& actions, const std::string& variables = "{}", int frameCount = 1) {
     auto* o = build(objectWith(R"({"variables": )" + variables + R"(, "states": [

@@ -12,6 +12,7 @@ namespace {
 // Holds one parameter of each kind, to look at how they were read.
 class ProbeAction : public FsmStateAction {
  public:
+  static constexpr const char* kClassName = "ProbeAction";
   FsmInt count{7};
   FsmFloat speed;
   FsmString label;
@@ -32,9 +33,8 @@ class ProbeAction : public FsmStateAction {
         .field("argument", &ProbeAction::argument);
   }
 };
-OT_REGISTER_CLASS(ProbeAction, "ProbeAction", "FsmStateAction");
 
-using Loading = fsmtest::FsmTest;
+using Loading = fsmtest::FsmTestWith<ProbeAction>;
 
 ProbeAction& probe(StateMachine& m) { return static_cast<ProbeAction&>(*m.states()[0]->actions()[0]); }
 

@@ -15,6 +15,7 @@ namespace {
 // Records "<label>.<callback>" and does what its fields ask.
 class SpyAction : public FsmStateAction {
  public:
+  static constexpr const char* kClassName = "SpyAction";
   std::string label = "spy";
   int finishAfter = 0;      // updates before finishing; 0 = on entering, -1 = never
   std::string consume;      // an event it consumes
@@ -49,9 +50,8 @@ class SpyAction : public FsmStateAction {
  private:
   int updates_ = 0;
 };
-OT_REGISTER_CLASS(SpyAction, "SpyAction", "FsmStateAction");
 
-using Machine = fsmtest::FsmTest;
+using Machine = fsmtest::FsmTestWith<SpyAction>;
 
 TEST_F(Machine, CallbacksRunInOrderAndFinishedFollowsTheLastFinish) {
   auto* o = build(objectWith(R"({"states": [

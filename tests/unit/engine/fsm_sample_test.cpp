@@ -4,7 +4,6 @@
 
 #include "engine/fsm/fsm_inspect.h"
 #include "engine/object/world.h"
-#include "engine/pointer/pointer_script_commands.h"
 #include "engine/runtime/script.h"
 #include "fsm_support.h"
 
@@ -15,7 +14,6 @@ namespace {
 using Sample = fsmtest::FsmTest;
 
 TEST_F(Sample, WalkthroughReachesTheEndScene) {
-  ASSERT_TRUE(installPointerScriptCommands());  // "expect object"
   ASSERT_TRUE(SceneManager::loadSceneNow("FsmSample"));
   auto script = loadScript(OT_TEST_ASSETS "/../tests/walkthroughs/FsmSample.script");
   ASSERT_TRUE(script) << script.error();

@@ -8,6 +8,7 @@
 
 #include "engine/fsm/fsm_install.h"
 #include "engine/fsm/state_machine_component.h"
+#include "engine/object/registry.h"
 #include "engine/object/world.h"
 #include "engine/platform/json.h"
 #include "engine/runtime/frame_loop.h"
@@ -62,6 +63,16 @@ class FsmTest : public ::testing::Test {
   }
   static void frames(int n = 1, float dt = 1.0f / 60) {
     for (int i = 0; i < n; ++i) engine::FrameLoop::get().runFrame(dt);
+  }
+};
+
+// The fixture with a test action of the file registered (as Action::kClassName) before each test.
+template <class Action>
+class FsmTestWith : public FsmTest {
+ protected:
+  void SetUp() override {
+    engine::registerClass<Action>(Action::kClassName, "FsmStateAction");
+    FsmTest::SetUp();
   }
 };
 

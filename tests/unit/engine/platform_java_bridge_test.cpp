@@ -55,12 +55,11 @@ std::shared_ptr<SimulatedClass> makeProbeClass() {
   });
   return cls;
 }
-OT_SIMULATED_JAVA_CLASS("test.bridge.Probe", makeProbeClass);
-
 class JavaBridge : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::resetEngineForTests();
+    registerSimulatedClass("test.bridge.Probe", makeProbeClass);
     ASSERT_TRUE(installJavaBridge("simulated"));
   }
   void TearDown() override { engine::resetEngineForTests(); }
@@ -174,6 +173,7 @@ class JavaMessageProbe : public engine::Behaviour {
 };
 
 TEST_F(JavaBridge, MessagesFromJavaReachSceneObjectsOnTheMainThreadNextFrame) {
+  engine::registerClass<JavaMessageProbe>("JavaMessageProbe", "Behaviour");
   JavaMessageProbe::received.clear();
   JavaMessageProbe::mainThread = std::this_thread::get_id();
   engine::World::get().createObject("Receiver")->addComponent("JavaMessageProbe");
@@ -192,5 +192,3 @@ TEST_F(JavaBridge, MessagesFromJavaReachSceneObjectsOnTheMainThreadNextFrame) {
 }
 
 }  // namespace
-
-OT_REGISTER_CLASS(JavaMessageProbe, "JavaMessageProbe", "Behaviour");

@@ -7,7 +7,6 @@
 #include "engine/object/world.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/platform/result.h"
-#include "engine/pointer/pointer_script_commands.h"
 #include "engine/render/render_setup.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/project_settings.h"
@@ -28,11 +27,11 @@ inline engine::Status useRealAssets() {
   return engine::Status::success();
 }
 
-// Scripted input, 2D physics and the pointer script commands.
+// Scripted input and 2D physics, for the pointer script commands.
 inline engine::Status installScriptedPointer() {
   if (auto st = engine::installInput("scripted"); !st) return st;
   engine::Physics2D::install();
-  return engine::installPointerScriptCommands();
+  return engine::Status::success();
 }
 
 

@@ -32,6 +32,7 @@ class SceneFiles : public ::testing::Test {
     fs::create_directories(root / "Scenes");
     Resources::setRoot((root / "Resources").string());
     SceneManager::setSceneFolder((root / "Scenes").string());
+    registerClass<Probe>("Probe", "Behaviour");
     probeLog().clear();
   }
   void TearDown() override {

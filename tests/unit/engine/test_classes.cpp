@@ -12,5 +12,3 @@ void Probe::awake() { probeLog().push_back(objectName() + ".awake count=" + std:
 void Probe::start() { probeLog().push_back(objectName() + ".start"); }
 
 }  // namespace enginetest
-
-OT_REGISTER_CLASS(enginetest::Probe, "Probe", "Behaviour");

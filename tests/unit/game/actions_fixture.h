@@ -27,6 +27,12 @@
 
 namespace game_test {
 
+// The launch class the fixture boots with: the game's own start-up does not run.
+class ActionsTestLaunch : public OTLaunchApp {
+ public:
+  void StartUp() override {}
+};
+
 // The level is already on screen: starting it loads nothing.
 class StayCommand : public LevelBaseCommand {
  public:
@@ -72,8 +78,6 @@ class ActionsWorld : public LevelWorld {
   void SetUp() override {
     LevelWorld::SetUp();
     engine::Input::setDeviceCapabilities(true, true);
-    engine::registerSpriteLoaders();
-    engine::registerAudioClipLoader();
     ASSERT_TRUE(engine::installAnimation());
     ASSERT_TRUE(engine::installStateMachines());
     boot();
@@ -91,6 +95,7 @@ class ActionsWorld : public LevelWorld {
   // class), then goes back to the game's resources.
   void boot() {
     namespace fs = std::filesystem;
+    registerModuleClass<ActionsTestLaunch>("GameActionsTests", "ActionsTestLaunch", "OTLaunchApp");
     fs::create_directories(root / "Boot");
     std::ofstream(root / "Boot" / "OTEngineConfig.json")
         << R"({"m_EngineEventSystem": true, "m_AssemblyName": "GameActionsTests", "m_LaunchClassName": "ActionsTestLaunch"})";

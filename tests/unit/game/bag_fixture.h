@@ -54,8 +54,6 @@ class BagWorld : public ::testing::Test {
   void SetUp() override {
     resetFrameworkForTests();
     engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
-    engine::registerSpriteLoaders();
-    engine::registerAudioClipLoader();
     ASSERT_TRUE(BagItemVoCfgMgr::SP().Init(std::string(kItems), "test items"));
     ASSERT_TRUE(BagItemCombineVoCfgMgr::SP().Init(std::string(kCombines), "test combinations"));
     BNAtlasManager::SP().LoadAtlas("SpriteAtlas/ItemAtlas");

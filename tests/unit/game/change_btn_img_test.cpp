@@ -16,7 +16,6 @@ class StageButtonLook : public game_test::LevelWorld {
  protected:
   void SetUp() override {
     LevelWorld::SetUp();
-    engine::registerSpriteLoaders();
     sprite = engine::Resources::load<engine::Sprite>("UI/Common/Lock");
     ASSERT_NE(sprite, nullptr);
   }

@@ -5,11 +5,6 @@
 
 namespace {
 
-class ActionsTestLaunch : public OTLaunchApp {
- public:
-  void StartUp() override {}
-};
-
 // A drag image that notes when it is told to go.
 class SpyDragEntry : public DragEntryComponent {
  public:
@@ -19,13 +14,16 @@ class SpyDragEntry : public DragEntryComponent {
 
 }  // namespace
 
-OT_REGISTER_MODULE_CLASS(ActionsTestLaunch, "GameActionsTests", "ActionsTestLaunch", "OTLaunchApp");
-OT_REGISTER_CLASS(SpyDragEntry, "SpyDragEntry", "Behaviour");
-
 namespace game_test {
 namespace {
 
-using GameEnd = ActionsWorld;
+class GameEnd : public ActionsWorld {
+ protected:
+  void SetUp() override {
+    engine::registerClass<SpyDragEntry>("SpyDragEntry", "Behaviour");
+    ActionsWorld::SetUp();
+  }
+};
 
 TEST_F(GameEnd, WinAndLoseRunTheirStepsInOrder) {
   struct Case {

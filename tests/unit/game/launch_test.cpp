@@ -38,8 +38,6 @@ class StartUp : public LevelWorld {
     auto settings = engine::ProjectSettings::load();
     ASSERT_TRUE(settings) << settings.error();
     engine::ProjectSettings::setCurrent(settings.value());
-    engine::registerSpriteLoaders();
-    engine::registerAudioClipLoader();
     engine::SceneObject* audioRoot = engine::World::get().createObject("AudioRoot");
     audioRoot->setPersistent();
     OTAudioManager::Create(audioRoot);

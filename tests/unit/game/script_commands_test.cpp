@@ -1,7 +1,5 @@
 // The walkthroughs' "expect progress" command reads the player's progress: a level without an
 // entry is locked, then unlocked, then won; a mismatch fails naming what the level really is.
-#include "game/flow/script_commands.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/runtime/script.h"
@@ -12,10 +10,6 @@ namespace {
 
 class ExpectProgress : public LevelWorld {
  protected:
-  void SetUp() override {
-    LevelWorld::SetUp();
-    ASSERT_TRUE(installGameScriptCommands());
-  }
   // Runs one script line; "" when it passed, else the failure.
   static std::string run(const std::string& line) {
     auto script = engine::parseScript(line + "\n", "t.script");

@@ -19,8 +19,6 @@ class StageBox : public game_test::LevelWorld {
  protected:
   void SetUp() override {
     LevelWorld::SetUp();
-    engine::registerSpriteLoaders();
-    engine::registerAudioClipLoader();
     UIConfig::Init();
     auto ctrl = std::make_unique<GameUICtrl>(UIConfig::GetOTUIVo(BNUIConfig::GameUI));
     bar = ctrl.get();

@@ -26,7 +26,6 @@ class TestView : public OTUIBaseView {
  public:
   static void reflect(engine::ClassBuilder<TestView>&) {}
 };
-OT_REGISTER_CLASS(TestView, "TestView", "OTUIBaseView");
 
 // Records its hooks in one log shared by the test, so that their order across controllers shows.
 class TestCtrl : public OTUICtrlTemplate<TestView> {
@@ -55,6 +54,7 @@ class UIManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetFrameworkForTests();
+    engine::registerClass<TestView>("TestView", "OTUIBaseView");
     engine::Resources::setRoot(OT_TEST_DATA "/ui");
     engine::ProjectSettings settings;
     settings.sortingLayers = {"Default", "OTUILayer"};

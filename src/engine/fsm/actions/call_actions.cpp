@@ -1,5 +1,6 @@
 // Actions that reach other code by name: call a method of a component, set a variable of
 // another machine, load a scene.
+#include "engine/fsm/actions/generic_actions.h"
 #include "engine/fsm/state_machine_component.h"
 #include "engine/object/registry.h"
 #include "engine/object/scene_object.h"
@@ -86,8 +87,10 @@ class LoadScene : public FsmStateAction {
 
 }  // namespace
 
-OT_REGISTER_CLASS(CallMethod, "CallMethod", "FsmStateAction");
-OT_REGISTER_CLASS(SetMachineVariable, "SetMachineVariable", "FsmStateAction");
-OT_REGISTER_CLASS(LoadScene, "LoadScene", "FsmStateAction");
+void registerCallActions() {
+  registerClass<CallMethod>("CallMethod", "FsmStateAction");
+  registerClass<SetMachineVariable>("SetMachineVariable", "FsmStateAction");
+  registerClass<LoadScene>("LoadScene", "FsmStateAction");
+}
 
 }  // namespace engine

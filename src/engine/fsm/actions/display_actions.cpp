@@ -1,6 +1,7 @@
 // Actions that change how an object looks: sprite, colour, alpha, text. They write the field of
 // that name ("sprite", "color", "text") of the object's first component that declares it, so
 // they work with sprite renderers, UI images and texts alike without depending on them.
+#include "engine/fsm/actions/generic_actions.h"
 #include "engine/fsm/actions/action_support.h"
 #include "engine/fsm/state_action.h"
 #include "engine/object/registry.h"
@@ -96,10 +97,12 @@ class SetText : public FieldAction {
 
 }  // namespace
 
-OT_REGISTER_CLASS(FieldAction, "FieldAction", "FsmStateAction");
-OT_REGISTER_CLASS(SetSprite, "SetSprite", "FieldAction");
-OT_REGISTER_CLASS(SetColor, "SetColor", "FieldAction");
-OT_REGISTER_CLASS(SetAlpha, "SetAlpha", "FieldAction");
-OT_REGISTER_CLASS(SetText, "SetText", "FieldAction");
+void registerDisplayActions() {
+  registerClass<FieldAction>("FieldAction", "FsmStateAction");
+  registerClass<SetSprite>("SetSprite", "FieldAction");
+  registerClass<SetColor>("SetColor", "FieldAction");
+  registerClass<SetAlpha>("SetAlpha", "FieldAction");
+  registerClass<SetText>("SetText", "FieldAction");
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Actions that send events: at once or after a delay, after waiting, on the next frame; and a
 // log line for authors.
+#include "engine/fsm/actions/generic_actions.h"
 #include "engine/fsm/state_machine.h"
 #include "engine/object/registry.h"
 #include "engine/platform/log.h"
@@ -104,9 +105,11 @@ class Log : public FsmStateAction {
 
 }  // namespace
 
-OT_REGISTER_CLASS(SendEvent, "SendEvent", "FsmStateAction");
-OT_REGISTER_CLASS(Wait, "Wait", "FsmStateAction");
-OT_REGISTER_CLASS(NextFrameEvent, "NextFrameEvent", "FsmStateAction");
-OT_REGISTER_CLASS(Log, "Log", "FsmStateAction");
+void registerEventActions() {
+  registerClass<SendEvent>("SendEvent", "FsmStateAction");
+  registerClass<Wait>("Wait", "FsmStateAction");
+  registerClass<NextFrameEvent>("NextFrameEvent", "FsmStateAction");
+  registerClass<Log>("Log", "FsmStateAction");
+}
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 // Actions on scene objects: activate or deactivate, destroy.
+#include "engine/fsm/actions/generic_actions.h"
 #include "engine/fsm/delayed_destroy.h"
 #include "engine/fsm/state_action.h"
 #include "engine/object/registry.h"
@@ -59,7 +60,9 @@ class DestroyObject : public FsmStateAction {
 
 }  // namespace
 
-OT_REGISTER_CLASS(ActivateObject, "ActivateObject", "FsmStateAction");
-OT_REGISTER_CLASS(DestroyObject, "DestroyObject", "FsmStateAction");
+void registerObjectActions() {
+  registerClass<ActivateObject>("ActivateObject", "FsmStateAction");
+  registerClass<DestroyObject>("DestroyObject", "FsmStateAction");
+}
 
 }  // namespace engine

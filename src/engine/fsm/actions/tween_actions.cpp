@@ -1,5 +1,6 @@
 // Tweens of local position, scale and alpha started by a state: they run on the engine's tween
 // system, stop where they are when the state is left, and send `finishEvent` when they end.
+#include "engine/fsm/actions/generic_actions.h"
 #include "engine/fsm/actions/action_support.h"
 #include "engine/fsm/state_action.h"
 #include "engine/object/registry.h"
@@ -129,9 +130,11 @@ class TweenAlpha : public TweenAction {
 
 }  // namespace
 
-OT_REGISTER_CLASS(TweenAction, "TweenAction", "FsmStateAction");
-OT_REGISTER_CLASS(TweenPosition, "TweenPosition", "TweenAction");
-OT_REGISTER_CLASS(TweenScale, "TweenScale", "TweenAction");
-OT_REGISTER_CLASS(TweenAlpha, "TweenAlpha", "TweenAction");
+void registerTweenActions() {
+  registerClass<TweenAction>("TweenAction", "FsmStateAction");
+  registerClass<TweenPosition>("TweenPosition", "TweenAction");
+  registerClass<TweenScale>("TweenScale", "TweenAction");
+  registerClass<TweenAlpha>("TweenAlpha", "TweenAction");
+}
 
 }  // namespace engine

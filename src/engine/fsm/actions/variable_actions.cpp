@@ -1,6 +1,7 @@
 // Actions on variables: set, add, compare (one of two events) and switch (an event per value),
 // for the variable kinds where each makes sense. A global variable is tested by binding the
 // compared value to it ({"global": "Name"}).
+#include "engine/fsm/actions/generic_actions.h"
 #include <charconv>
 #include <utility>
 #include <vector>
@@ -156,19 +157,21 @@ class SwitchVariable : public RepeatingAction {
 
 }  // namespace
 
-OT_REGISTER_CLASS(RepeatingAction, "RepeatingAction", "FsmStateAction");
-OT_REGISTER_CLASS(SetVariable<int>, "SetInt", "RepeatingAction");
-OT_REGISTER_CLASS(SetVariable<bool>, "SetBool", "RepeatingAction");
-OT_REGISTER_CLASS(SetVariable<float>, "SetFloat", "RepeatingAction");
-OT_REGISTER_CLASS(SetVariable<std::string>, "SetString", "RepeatingAction");
-OT_REGISTER_CLASS(SetVariable<Vec3>, "SetVector3", "RepeatingAction");
-OT_REGISTER_CLASS(AddToVariable<int>, "AddInt", "RepeatingAction");
-OT_REGISTER_CLASS(AddToVariable<float>, "AddFloat", "RepeatingAction");
-OT_REGISTER_CLASS(CompareVariable<int>, "CompareInt", "RepeatingAction");
-OT_REGISTER_CLASS(CompareVariable<bool>, "CompareBool", "RepeatingAction");
-OT_REGISTER_CLASS(CompareVariable<float>, "CompareFloat", "RepeatingAction");
-OT_REGISTER_CLASS(CompareVariable<std::string>, "CompareString", "RepeatingAction");
-OT_REGISTER_CLASS(SwitchVariable<int>, "SwitchInt", "RepeatingAction");
-OT_REGISTER_CLASS(SwitchVariable<std::string>, "SwitchString", "RepeatingAction");
+void registerVariableActions() {
+  registerClass<RepeatingAction>("RepeatingAction", "FsmStateAction");
+  registerClass<SetVariable<int>>("SetInt", "RepeatingAction");
+  registerClass<SetVariable<bool>>("SetBool", "RepeatingAction");
+  registerClass<SetVariable<float>>("SetFloat", "RepeatingAction");
+  registerClass<SetVariable<std::string>>("SetString", "RepeatingAction");
+  registerClass<SetVariable<Vec3>>("SetVector3", "RepeatingAction");
+  registerClass<AddToVariable<int>>("AddInt", "RepeatingAction");
+  registerClass<AddToVariable<float>>("AddFloat", "RepeatingAction");
+  registerClass<CompareVariable<int>>("CompareInt", "RepeatingAction");
+  registerClass<CompareVariable<bool>>("CompareBool", "RepeatingAction");
+  registerClass<CompareVariable<float>>("CompareFloat", "RepeatingAction");
+  registerClass<CompareVariable<std::string>>("CompareString", "RepeatingAction");
+  registerClass<SwitchVariable<int>>("SwitchInt", "RepeatingAction");
+  registerClass<SwitchVariable<std::string>>("SwitchString", "RepeatingAction");
+}
 
 }  // namespace engine

@@ -148,10 +148,9 @@ std::shared_ptr<SimulatedClass> SimulatedBackend::standIn(const std::string& cla
   return it == classes_.end() ? nullptr : it->second;
 }
 
-bool registerSimulatedClass(const std::string& className, SimulatedClassFactory factory) {
+void registerSimulatedClass(const std::string& className, SimulatedClassFactory factory) {
   std::lock_guard guard(registry().lock);
   registry().factories[className] = std::move(factory);
-  return true;
 }
 
 std::unique_ptr<JavaBackend> createSimulatedBackend() { return std::make_unique<SimulatedBackend>(); }

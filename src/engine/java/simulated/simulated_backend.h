@@ -93,10 +93,10 @@ class SimulatedBackend : public JavaBackend {
 };
 
 // Registers a stand-in under its Java class name; the factory builds a fresh stand-in for every
-// new simulated backend. Call from a static initialiser (OT_SIMULATED_JAVA_CLASS) or at start-up
-// before installJavaBridge.
+// new simulated backend. Call at start-up (from a library's registration function) before
+// installJavaBridge.
 using SimulatedClassFactory = std::function<std::shared_ptr<SimulatedClass>()>;
-bool registerSimulatedClass(const std::string& className, SimulatedClassFactory factory);
+void registerSimulatedClass(const std::string& className, SimulatedClassFactory factory);
 
 std::unique_ptr<JavaBackend> createSimulatedBackend();
 // The current backend when it is the simulated one, else nullptr.
@@ -109,9 +109,3 @@ void addSimulatedJavaLangClasses(std::map<std::string, std::shared_ptr<Simulated
 const std::string* simulatedStringOf(const JavaValue& value);
 
 }  // namespace engine::java
-
-#define OT_SIMULATED_JAVA_CLASS(Name, Factory)                                          \
-  [[maybe_unused]] static const bool OT_SIMULATED_CONCAT(ot_simulated_java_, __LINE__) = \
-      ::engine::java::registerSimulatedClass(Name, Factory)
-#define OT_SIMULATED_CONCAT_INNER(a, b) a##b
-#define OT_SIMULATED_CONCAT(a, b) OT_SIMULATED_CONCAT_INNER(a, b)

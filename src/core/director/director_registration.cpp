@@ -1,0 +1,14 @@
+#include "core/director/director_registration.h"
+
+#include "audio/audio_registration.h"
+#include "core/director/ot_director.h"
+#include "core/director/ot_launch_app.h"
+#include "engine/object/registry.h"
+#include "ui/ui_registration.h"
+
+void registerDirectorLibrary() {
+  registerAudioLibrary();
+  registerUiLibrary();
+  engine::registerClass<OTLaunchApp>("OTLaunchApp", "");
+  engine::registerClass<OTDirectorGo>("OTDirectorGo", "Behaviour");
+}
