@@ -50,13 +50,6 @@ std::optional<int> releasedPointer() {
   return std::nullopt;
 }
 
-// A touch drives the primary pointer as the left mouse button does.
-bool primaryPointerHeld() { return Input::getMouseButton(0) || (Input::touchCount() > 0 && !touchEnded(Input::getTouch(0))); }
-
-engine::Vec2 primaryPointerPosition() {
-  return Input::touchCount() > 0 ? Input::getTouch(0).position : Input::mousePosition();
-}
-
 }  // namespace
 
 void DragManager::_onLoop(float) {
@@ -69,9 +62,10 @@ void DragManager::_onLoop(float) {
     if (m_DragDataInfo == drag) m_DragDataInfo = nullptr;
     return;
   }
-  if (!primaryPointerHeld()) return;
+  // A touch drives the primary button and the pointer position as the mouse does.
+  if (!Input::getMouseButton(0)) return;
   if (DragEntryComponent* entry = drag->DragEntry.get())
-    entry->MovePosition(engine::Camera::main(), engine::Vec3(primaryPointerPosition(), 0));
+    entry->MovePosition(engine::Camera::main(), engine::Vec3(Input::mousePosition(), 0));
 }
 
 void DragManager::FindDropGo(int fingerId, const DragDataInfoPtr& drag) {

@@ -98,7 +98,10 @@ const PathRow kRows[] = {
     {"MouseDragOntoAnotherObjectDropsThere", Via::Mouse, {{Act::Move, kA}, {Act::Down, kA}, {Act::Move, kB}, {Act::Up, kB}},
      "A:enter A:down A:initDrag A:exit B:enter A:beginDrag A:drag A:up B:drop A:endDrag", kSame},
     {"TouchDeviceIgnoresTheMouse", Via::MouseOnTouchDevice, {{Act::Move, kA}, {Act::Down, kA}, {Act::Up, kA}}, "", kSame},
-    {"MouseDeviceIgnoresTouches", Via::FingerOnMouseDevice, {{Act::Down, kA}, {Act::Up, kA}}, "", kSame},
+    // A device without touch support reads only the mouse, which a touch drives: the finger
+    // clicks as the mouse does (it lands before the move processing enters, and stays over A).
+    {"MouseDeviceTakesATouchAsTheMouse", Via::FingerOnMouseDevice, {{Act::Down, kA}, {Act::Up, kA}},
+     "A:down A:initDrag A:enter A:up A:click(1)", kSame},
     // The world runs as a desktop, where both modules ignore input without the focus.
     {"NothingWithoutTheFocus", Via::Finger, {{Act::LoseFocus}, {Act::Down, kA}, {Act::Up, kA}}, "", kSame},
 };
