@@ -134,9 +134,10 @@ bool Input::apply(const InputEvent& e, std::vector<int>& changedFingers, int& ch
     case K::TouchMove:
       if (finger == touches_.end()) return true;  // a move of a finger we never saw
       if (finger->phase == TouchPhase::Ended || finger->phase == TouchPhase::Canceled) return true;
+      if (fingerChanged) return false;  // it went down this frame: the press keeps its own position
       finger->deltaPosition += e.position - finger->position;
       finger->position = e.position;
-      if (finger->phase != TouchPhase::Began) finger->phase = TouchPhase::Moved;
+      finger->phase = TouchPhase::Moved;
       if (primary) mousePosition_ = e.position;
       return true;
     case K::TouchUp:
@@ -153,6 +154,8 @@ bool Input::apply(const InputEvent& e, std::vector<int>& changedFingers, int& ch
       changedFingers.push_back(e.id);
       return true;
     case K::MouseMove:
+      // After a press or release the move waits, so the button's frame sees its own position.
+      if (changedButtons) return false;
       mousePosition_ = e.position;
       return true;
     case K::MouseDown:

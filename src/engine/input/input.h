@@ -3,8 +3,10 @@
 // buttons, and the application's focus. Backends (SDL events, scripted input) do not write the
 // state directly: they queue InputEvents, and beginFrame() applies them at the start of the
 // frame. A pointer that both goes down and up within one frame keeps its release for the next
-// frame, so every press is seen for at least one frame as a phone reports it. As on a phone, the
-// first finger down drives mouse button 0 and the pointer position until it lifts. Main thread.
+// frame, and a move that follows a press (or a release) waits for the next frame too, so every
+// press is seen for at least one frame, where it happened, as a phone reports it. As on a phone,
+// the first finger down drives mouse button 0 and the pointer position until it lifts. Main
+// thread.
 #include <array>
 #include <deque>
 #include <optional>

@@ -191,6 +191,20 @@ TEST_P(ItemDrags, ADraggedCopyReturnsOrIsConsumedWhenThePointerLetsGo) {
   }
 }
 
+// At a low frame rate the press and the first move arrive together; the press still lands
+// where the pointer went down.
+TEST_P(ItemDrags, APressThatMovesInItsFirstFramePullsOutThePressedSlot) {
+  confirm(1);
+  confirm(13);
+  const engine::Vec2 first = slotPoint(1), second = slotPoint(13);
+  press(first, 0);
+  moveTo(second);  // in the press's frame: the move is seen one frame later
+  frame();
+  moveTo(second + engine::Vec2{0, 90});
+  EXPECT_EQ(bagCtrl->DragItem(), bagCtrl->Item(1));
+  release(second);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pointers, ItemDrags, ::testing::Values(Pointer::Touch, Pointer::Mouse),
                          [](const auto& tc) { return tc.param == Pointer::Touch ? "Touch" : "Mouse"; });
 
