@@ -34,8 +34,10 @@ void ScrollRectDragComponent::onBeginDrag(engine::PointerEventData& data) {
 void ScrollRectDragComponent::onDrag(engine::PointerEventData& data) {
   if (std::fabs(m_OffsetNum - data.position.y) >= m_Threshold) {
     startDrag();
-    // The rest of this gesture belongs to the item drag: no more drag or end-drag events reach
-    // this entry or the list.
+    // The rest of this gesture belongs to the item drag: the list's drag ends here (or it would
+    // stay dragged and never spring back), and no more drag or end-drag events reach this entry
+    // or the list.
+    if (m_ScrollRect) m_ScrollRect->onEndDrag(data);
     data.pointerDrag = nullptr;
     return;
   }

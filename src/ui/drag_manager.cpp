@@ -1,5 +1,7 @@
 #include "ui/drag_manager.h"
 
+#include <optional>
+
 #include "core/schedule.h"
 #include "engine/input/input.h"
 #include "engine/pointer/event_system.h"
@@ -34,11 +36,15 @@ namespace {
 
 bool touchEnded(const engine::Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
 
-// A touch drives the primary pointer as the left mouse button does.
-bool primaryPointerHeld() { return Input::getMouseButton(0) || (Input::touchCount() > 0 && !touchEnded(Input::getTouch(0))); }
-
-engine::Vec2 primaryPointerPosition() {
-  return Input::touchCount() > 0 ? Input::getTouch(0).position : Input::mousePosition();
+// The release that ends a drag, as the pointer id whose data holds the raycast under it: the end
+// of touch 0 on a touch device, the left button going up on a mouse; none while held or idle.
+std::optional<int> releasedPointer() {
+  if (Input::touchSupported()) {
+    if (Input::touchCount() > 0 && touchEnded(Input::getTouch(0))) return Input::getTouch(0).fingerId;
+    return std::nullopt;
+  }
+  if (Input::getMouseButtonUp(0)) return engine::PointerInputModule::kMouseLeftId;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -47,15 +53,16 @@ void DragManager::_onLoop(float) {
   if (!m_DragDataInfo) return;
   // Held locally: the entry's callbacks may start, replace or end drags.
   DragDataInfoPtr drag = m_DragDataInfo;
-  if (Input::touchCount() > 0 && touchEnded(Input::getTouch(0))) {
-    FindDropGo(Input::getTouch(0).fingerId, drag);
+  if (std::optional<int> pointerId = releasedPointer()) {
+    FindDropGo(*pointerId, drag);
     // A drag started by the drop callbacks survives; only the resolved one is forgotten.
     if (m_DragDataInfo == drag) m_DragDataInfo = nullptr;
     return;
   }
-  if (!primaryPointerHeld()) return;
+  // A touch drives the primary button and the pointer position as the mouse does.
+  if (!Input::getMouseButton(0)) return;
   if (DragEntryComponent* entry = drag->DragEntry.get())
-    entry->MovePosition(engine::Camera::main(), engine::Vec3(primaryPointerPosition(), 0));
+    entry->MovePosition(engine::Camera::main(), engine::Vec3(Input::mousePosition(), 0));
 }
 
 void DragManager::FindDropGo(int fingerId, const DragDataInfoPtr& drag) {

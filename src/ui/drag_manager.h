@@ -1,9 +1,10 @@
 #pragma once
 // Generic drag and drop: something draggable (IDrag) starts a drag by creating the visual that
 // follows the finger (a DragEntryComponent) and returning a DragDataInfo with that entry and a
-// payload. DragManager moves the entry every frame and, when touch 0 ends, asks the object under
-// the finger whether it accepts the drop (its DropComponent), then tells the entry the outcome.
-// One drag at a time. Main thread only.
+// payload. DragManager moves the entry every frame and, when the pointer is released (touch 0
+// ends on a touch device, the left button goes up on a mouse), asks the object under it whether
+// it accepts the drop (its DropComponent), then tells the entry the outcome. One drag at a time.
+// Main thread only.
 #include <any>
 #include <memory>
 
@@ -43,7 +44,7 @@ class DragEntryComponent : public engine::Behaviour {
   virtual void BeginDrag(const std::any& data);
   // `mousePosition` is a screen point (pixels, origin bottom left); `camera` may be null.
   virtual void MovePosition(engine::Camera* camera, engine::Vec3 mousePosition);
-  // Called once when the touch ends: isDrop tells whether a target accepted the drag.
+  // Called once when the pointer is released: isDrop tells whether a target accepted the drag.
   virtual void OnDrop(bool isDrop, DragDataInfo& dragDataInfo);
   virtual void ForceDestroy();
 };
@@ -74,7 +75,8 @@ class DragManager : public OTSingleton<DragManager> {
  private:
   friend class OTSingleton<DragManager>;
   DragManager() = default;
-  // Resolves the drop under the pointer of `fingerId` and tells the entry.
+  // Resolves the drop under the pointer `fingerId` (a finger id, or the left mouse button's
+  // pointer id) and tells the entry.
   void FindDropGo(int fingerId, const DragDataInfoPtr& drag);
 
   DragDataInfoPtr m_DragDataInfo;

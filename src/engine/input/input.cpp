@@ -87,24 +87,42 @@ void Input::reset() {
   queue_.clear();
   held_ = down_ = up_ = {};
   keyHeld_ = keyDown_ = keyUp_ = {};
-  scroll_ = {};
+  scroll_ = mousePosition_ = {};
+  primaryFinger_.reset();
   focused_ = true;
 }
 
 void Input::resetDevice() {
   reset();
   multiTouch_ = touchSupported_ = mousePresent_ = true;
-  mousePosition_ = {};
+}
+
+bool Input::setButton(int button, bool down, Vec2 position, int& changedButtons) {
+  auto b = static_cast<std::size_t>(button);
+  int bit = 1 << button;
+  if (held_[b] == down) return true;
+  if (changedButtons & bit) return false;
+  mousePosition_ = position;
+  held_[b] = down;
+  (down ? down_ : up_)[b] = true;
+  changedButtons |= bit;
+  return true;
 }
 
 bool Input::apply(const InputEvent& e, std::vector<int>& changedFingers, int& changedButtons) {
   using K = InputEvent::Kind;
   auto finger = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
   bool fingerChanged = std::find(changedFingers.begin(), changedFingers.end(), e.id) != changedFingers.end();
+  bool primary = primaryFinger_ == e.id;
   switch (e.kind) {
     case K::TouchDown: {
       // A finger id whose touch ended this frame starts again next frame.
       if (finger != touches_.end()) return false;
+      // The first finger down drives the primary button, as a phone's first touch does.
+      if (!primaryFinger_) {
+        if (!setButton(0, true, e.position, changedButtons)) return false;
+        primaryFinger_ = e.id;
+      }
       Touch t;
       t.fingerId = e.id;
       t.position = e.position;
@@ -116,36 +134,33 @@ bool Input::apply(const InputEvent& e, std::vector<int>& changedFingers, int& ch
     case K::TouchMove:
       if (finger == touches_.end()) return true;  // a move of a finger we never saw
       if (finger->phase == TouchPhase::Ended || finger->phase == TouchPhase::Canceled) return true;
+      if (fingerChanged) return false;  // it went down this frame: the press keeps its own position
       finger->deltaPosition += e.position - finger->position;
       finger->position = e.position;
-      if (finger->phase != TouchPhase::Began) finger->phase = TouchPhase::Moved;
+      finger->phase = TouchPhase::Moved;
+      if (primary) mousePosition_ = e.position;
       return true;
     case K::TouchUp:
     case K::TouchCancel:
       if (finger == touches_.end()) return true;
       if (fingerChanged) return false;  // it went down this frame: show the press first
+      if (primary) {
+        if (!setButton(0, false, e.position, changedButtons)) return false;
+        primaryFinger_.reset();
+      }
       finger->deltaPosition += e.position - finger->position;
       finger->position = e.position;
       finger->phase = e.kind == K::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
       changedFingers.push_back(e.id);
       return true;
     case K::MouseMove:
+      // After a press or release the move waits, so the button's frame sees its own position.
+      if (changedButtons) return false;
       mousePosition_ = e.position;
       return true;
     case K::MouseDown:
-    case K::MouseUp: {
-      if (!validButton(e.id)) return true;
-      auto b = static_cast<std::size_t>(e.id);
-      int bit = 1 << e.id;
-      bool down = e.kind == K::MouseDown;
-      if (held_[b] == down) return true;
-      if (changedButtons & bit) return false;
-      mousePosition_ = e.position;
-      held_[b] = down;
-      (down ? down_ : up_)[b] = true;
-      changedButtons |= bit;
-      return true;
-    }
+    case K::MouseUp:
+      return !validButton(e.id) || setButton(e.id, e.kind == K::MouseDown, e.position, changedButtons);
     case K::MouseScroll:
       scroll_ += e.scroll;
       return true;

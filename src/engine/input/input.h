@@ -3,9 +3,13 @@
 // buttons, and the application's focus. Backends (SDL events, scripted input) do not write the
 // state directly: they queue InputEvents, and beginFrame() applies them at the start of the
 // frame. A pointer that both goes down and up within one frame keeps its release for the next
-// frame, so every press is seen for at least one frame as a phone reports it. Main thread.
+// frame, and a move that follows a press (or a release) waits for the next frame too, so every
+// press is seen for at least one frame, where it happened, as a phone reports it. As on a phone,
+// the first finger down drives mouse button 0 and the pointer position until it lifts. Main
+// thread.
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +77,7 @@ class Input {
   static void setDeviceCapabilities(bool touchSupported, bool mousePresent);
 
   // --- Mouse -----------------------------------------------------------------------------------
+  // The pointer position: the mouse's, or the first finger's while it is down.
   static Vec2 mousePosition() { return mousePosition_; }
   static bool getMouseButton(int button);
   static bool getMouseButtonDown(int button);
@@ -102,10 +107,11 @@ class Input {
   // Advances the state by one frame: ended touches go, held ones turn stationary, the
   // down/up flags clear, then the queued events are applied (see the note at the top).
   static void beginFrame(float deltaTime);
-  // Forgets every touch, button, key and queued event (tests, scene restarts).
+  // Forgets every touch, button, key and queued event and the pointer position (tests, scene
+  // restarts).
   static void reset();
-  // reset(), and the device back to a fresh process's: touch and a mouse, multi-touch on, the
-  // mouse at the origin (tests).
+  // reset(), and the device back to a fresh process's: touch and a mouse, multi-touch on
+  // (tests).
   static void resetDevice();
   static bool hasQueuedEvents() { return !queue_.empty(); }
 
@@ -114,11 +120,14 @@ class Input {
   static constexpr int kKeys = static_cast<int>(KeyCode::Count);
   // Applies one event; false when it must wait for the next frame.
   static bool apply(const InputEvent& e, std::vector<int>& changedFingers, int& changedButtons);
+  // Presses or releases a button at a position; false when it already changed this frame.
+  static bool setButton(int button, bool down, Vec2 position, int& changedButtons);
   static void refreshVisibleTouches();
 
   static inline std::vector<Touch> touches_;         // every finger down or lifted this frame
   static inline std::vector<Touch> visibleTouches_;  // what the game sees (multi-touch rule)
   static inline std::deque<InputEvent> queue_;
+  static inline std::optional<int> primaryFinger_;  // the finger driving button 0 and the position
   static inline bool multiTouch_ = true, touchSupported_ = true, mousePresent_ = true, focused_ = true;
   static inline Vec2 mousePosition_, scroll_;
   static inline std::array<bool, kButtons> held_{}, down_{}, up_{};

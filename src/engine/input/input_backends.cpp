@@ -67,9 +67,8 @@ class SdlInputBackend : public InputBackend {
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // real fingers come as finger events
         out.position = Screen::fromWindow({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-        Input::queueEvent({InputEvent::Kind::MouseMove, 0, out.position, {}, KeyCode::None});
-        if (emulateTouch_ && leftHeld_) out.kind = InputEvent::Kind::TouchMove;
-        else return;
+        // The emulated finger drives the pointer while it is down, as fingers do.
+        out.kind = emulateTouch_ && leftHeld_ ? InputEvent::Kind::TouchMove : InputEvent::Kind::MouseMove;
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -80,7 +79,6 @@ class SdlInputBackend : public InputBackend {
         out.position = Screen::fromWindow({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         if (emulateTouch_ && out.id == 0) {
           leftHeld_ = down;
-          Input::queueEvent({InputEvent::Kind::MouseMove, 0, out.position, {}, KeyCode::None});
           out.kind = down ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp;
         } else {
           out.kind = down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;

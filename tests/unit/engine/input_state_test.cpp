@@ -1,6 +1,9 @@
 // The input state: touch phases across frames, presses that begin and end in one frame, the
-// multi-touch switch, mouse buttons, keys, axes and buttons.
+// first finger as the primary pointer, the multi-touch switch, mouse buttons, keys, axes and
+// buttons.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -62,23 +65,66 @@ TEST_F(InputTest, MovedTouchReportsItsDelta) {
 
 TEST_F(InputTest, APressAndReleaseInOneFrameAreSeenInTwoFrames) {
   // A quick tap (both events arrive before one frame) still shows the press for a frame, and
-  // what came after the release waits behind it.
+  // what came after the release waits behind it. The finger drives the left button.
   touch(K::TouchDown, 0, {1, 1});
   touch(K::TouchUp, 0, {1, 1});
   touch(K::TouchDown, 0, {7, 7});
-  Input::queueEvent({K::MouseDown, 0, {3, 3}, {}, KeyCode::None});
-  Input::queueEvent({K::MouseUp, 0, {3, 3}, {}, KeyCode::None});
+  Input::queueEvent({K::MouseDown, 1, {3, 3}, {}, KeyCode::None});
+  Input::queueEvent({K::MouseUp, 1, {3, 3}, {}, KeyCode::None});
   key(K::KeyDown, KeyCode::Escape);
   key(K::KeyUp, KeyCode::Escape);
   std::vector<std::string> seen;
   for (int i = 0; i < 5; ++i) {
     Input::beginFrame(1.0f / 60);
-    seen.push_back(touches() + (Input::getMouseButtonDown(0) ? "mouse-down " : "") +
-                   (Input::getMouseButtonUp(0) ? "mouse-up " : "") + (Input::backKeyDown() ? "back-down " : "") +
+    seen.push_back(touches() + (Input::getMouseButtonDown(0) ? "left-down " : "") +
+                   (Input::getMouseButtonUp(0) ? "left-up " : "") + (Input::getMouseButtonDown(1) ? "right-down " : "") +
+                   (Input::getMouseButtonUp(1) ? "right-up " : "") + (Input::backKeyDown() ? "back-down " : "") +
                    (Input::getKeyUp(KeyCode::Escape) ? "back-up " : ""));
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"0:began@1,1 ", "0:ended@1,1 ", "0:began@7,7 mouse-down ",
-                                            "0:stationary@7,7 mouse-up back-down ", "0:stationary@7,7 back-up "}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"0:began@1,1 left-down ", "0:ended@1,1 left-up ",
+                                            "0:began@7,7 left-down right-down ", "0:stationary@7,7 right-up back-down ",
+                                            "0:stationary@7,7 back-up "}));
+}
+
+// As on a phone: the first finger down is the primary pointer until it lifts; a second finger
+// neither presses nor moves it.
+TEST_F(InputTest, TheFirstFingerDownDrivesTheLeftButtonAndThePointer) {
+  struct Frame {
+    std::function<void()> events;
+    std::string left;  // "down", "held", "up" or "free"
+    Vec2 pointer;
+  } frames[] = {
+      {[] { touch(K::TouchDown, 3, {10, 10}); }, "down", {10, 10}},
+      {[] { touch(K::TouchMove, 3, {20, 10}); touch(K::TouchDown, 4, {50, 50}); }, "held", {20, 10}},
+      {[] { touch(K::TouchMove, 4, {60, 60}); }, "held", {20, 10}},
+      {[] { touch(K::TouchUp, 3, {25, 10}); }, "up", {25, 10}},
+      {[] { touch(K::TouchMove, 4, {70, 70}); }, "free", {25, 10}},
+      {[] { touch(K::TouchUp, 4, {70, 70}); touch(K::TouchDown, 5, {5, 5}); }, "down", {5, 5}},
+      {[] { touch(K::TouchCancel, 5, {6, 6}); }, "up", {6, 6}},
+  };
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    frames[i].events();
+    Input::beginFrame(1.0f / 60);
+    std::string left = Input::getMouseButtonDown(0) ? "down"
+                       : Input::getMouseButtonUp(0) ? "up"
+                       : Input::getMouseButton(0)   ? "held"
+                                                    : "free";
+    EXPECT_EQ(left, frames[i].left) << "frame " << i;
+    EXPECT_EQ(Input::mousePosition(), frames[i].pointer) << "frame " << i;
+  }
+}
+
+TEST_F(InputTest, ResetForgetsThePointerToo) {
+  touch(K::TouchDown, 0, {10, 10});
+  Input::beginFrame(1.0f / 60);
+  Input::reset();
+  Input::beginFrame(1.0f / 60);
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FALSE(Input::getMouseButton(0));
+  EXPECT_EQ(Input::mousePosition(), (Vec2{0, 0}));
+  touch(K::TouchDown, 1, {5, 5});
+  Input::beginFrame(1.0f / 60);
+  EXPECT_TRUE(Input::getMouseButtonDown(0)) << "a new first finger drives the button again";
 }
 
 TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstTouchIsReported) {

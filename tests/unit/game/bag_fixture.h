@@ -87,6 +87,12 @@ class BagWorld : public ::testing::Test {
     engine::FrameLoop::get().runFrame(0.02f);
     OTEventManager::SP().Update();
   }
+  // A fresh bag for the next case: the old view goes as with its level, a new one links.
+  void newBag() {
+    engine::destroyImmediate(bag);
+    bag = engine::ObjectLoader::instantiate("BagPanel", bar);
+    shown.clear();
+  }
   static void pickUp(int id) { OTEventManager::SP().ExecuteEvent(BNEvent::PickUpItem, OTEventArgs{id}); }
   static void deleteItem(int id, bool all) {
     OTEventManager::SP().ExecuteEvent(BNEvent::DeleteItem, OTEventArgs{id, all});

@@ -2,9 +2,9 @@
 // and the copies taken out by drags.
 #include <gtest/gtest.h>
 
-#include "bag_fixture.h"
+#include "bag_drag_fixture.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/platform/log.h"
-#include "engine/tween/tween.h"
 #include "game/bag/bn_item_drag_data_object.h"
 #include "game/bag/bn_item_drag_entry.h"
 
@@ -13,15 +13,7 @@ namespace {
 
 using Ids = std::vector<int>;
 
-class Bag : public BagWorld {
- protected:
-  // A fresh bag for the next case: the old view goes as with its level, a new one links.
-  void newBag() {
-    engine::destroyImmediate(bag);
-    bag = engine::ObjectLoader::instantiate("BagPanel", bar);
-    shown.clear();
-  }
-};
+class Bag : public BagWorld {};
 
 TEST_F(Bag, ItemsPickedUpTogetherAreShownOneAtATimeAndJoinTheBagInThatOrder) {
   pickUp(1);
@@ -126,36 +118,52 @@ TEST_F(Bag, DeletionsTakeOneCopyOrTheWholePile) {
   }
 }
 
-TEST_F(Bag, ADraggedCopyReturnsOrIsConsumedWhenTheDragEnds) {
+// Takes every item dropped on it, and consumes the dragged copy or gives it back.
+class Taker : public DropComponent {
+ public:
+  bool consume = false;
+  void OnDrop(DragDataInfo& info) override {
+    if (BNItemDragDataObject* payload = BNItemDragDataObject::From(info)) payload->IsDelete = consume;
+  }
+};
+
+using ItemDrags = BagDragPaths;
+
+TEST_P(ItemDrags, ADraggedCopyReturnsOrIsConsumedWhenThePointerLetsGo) {
   enum class During { Nothing, DeleteOne, DeleteAll };
+  enum class Onto { Nothing, Keeper, Consumer };
   struct Case {
     const char* name;
     int pile;
     During during;
-    bool isDelete;
+    Onto onto;
     bool hiddenWhileDragged;
     Ids slotsAfter;
     int pileAfter;
   };
   const Case cases[] = {
-      {"refused: the only copy comes back", 1, During::Nothing, false, true, {2}, 1},
-      {"consumed: the slot goes", 1, During::Nothing, true, true, {}, 0},
-      {"consumed from a pile of two: one stays", 2, During::Nothing, true, false, {2}, 1},
-      {"refused from a pile of two: both are there", 2, During::Nothing, false, false, {2}, 2},
-      {"deleted while dragged: the drop does not restore it", 1, During::DeleteOne, false, true, {}, 0},
-      {"whole pile deleted while dragged", 2, During::DeleteAll, false, false, {}, 0},
+      {"dropped on nothing: the only copy comes back", 1, During::Nothing, Onto::Nothing, true, {2}, 1},
+      {"consumed: the slot goes", 1, During::Nothing, Onto::Consumer, true, {}, 0},
+      {"consumed from a pile of two: one stays", 2, During::Nothing, Onto::Consumer, false, {2}, 1},
+      {"kept by the target from a pile of two: both are there", 2, During::Nothing, Onto::Keeper, false, {2}, 2},
+      {"deleted while dragged: the drop does not restore it", 1, During::DeleteOne, Onto::Nothing, true, {}, 0},
+      {"whole pile deleted while dragged", 2, During::DeleteAll, Onto::Nothing, false, {}, 0},
   };
-  ASSERT_TRUE(engine::installTweens());
+  engine::SceneObject* targetObject = engine::World::get().createObject("Target");
+  targetObject->addComponent<engine::BoxCollider2D>();
+  auto* target = targetObject->addComponent<Taker>();
+  const engine::Vec2 kNothing{320, 900};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     newBag();
     for (int i = 0; i < c.pile; ++i) confirm(2);
+    target->consume = c.onto == Onto::Consumer;
     BagItem* slot = bagCtrl->Item(2);
     ASSERT_NE(slot, nullptr);
 
-    DragDataInfoPtr drag = slot->StartDrag();
-    ASSERT_NE(drag, nullptr);
-    auto* image = dynamic_cast<BNItemDragEntry*>(drag->DragEntry.get());
+    pullOut(2);
+    ASSERT_NE(DragManager::SP().CurrentDrag(), nullptr) << "the slot is pulled out";
+    auto* image = dynamic_cast<BNItemDragEntry*>(DragManager::SP().CurrentDrag()->DragEntry.get());
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->sceneObject()->parent(), bar) << "drag images live on the in-game bar";
     EXPECT_EQ(image->sceneObject()->rect()->sizeDelta(), (engine::Vec2{128, 128})) << "the icon at its native size";
@@ -163,24 +171,42 @@ TEST_F(Bag, ADraggedCopyReturnsOrIsConsumedWhenTheDragEnds) {
     EXPECT_EQ(slot->State(), 1);
     EXPECT_EQ(slot->PileNum(), c.pile - 1);
     EXPECT_EQ(!slot->sceneObject()->activeSelf(), c.hiddenWhileDragged);
+    EXPECT_FALSE(bagCtrl->View()->ScrollView->dragging()) << "the list lets go when the item comes out";
 
     if (c.during != During::Nothing) deleteItem(2, c.during == During::DeleteAll);
-    BNItemDragDataObject::From(*drag)->IsDelete = c.isDelete;
-    image->OnDrop(true, *drag);
+    dropAt(c.onto == Onto::Nothing ? kNothing : kScreenCentre);
     for (int i = 0; i < 20; ++i) frame();  // a kept copy flies back onto its slot first
 
+    EXPECT_EQ(DragManager::SP().CurrentDrag(), nullptr) << "letting go ends the drag";
     EXPECT_EQ(bagCtrl->DragItem(), nullptr);
     EXPECT_EQ(slotIds(), c.slotsAfter);
     if (BagItem* left = bagCtrl->Item(2)) {
       EXPECT_EQ(left->PileNum(), c.pileAfter);
       EXPECT_TRUE(left->sceneObject()->activeSelf());
-      if (!c.isDelete) {
+      if (c.onto != Onto::Consumer) {
         EXPECT_EQ(left->State(), 0);
       }
     }
     EXPECT_EQ(bar->find("DragItem"), nullptr) << "the drag image goes when the drag ends";
   }
 }
+
+// At a low frame rate the press and the first move arrive together; the press still lands
+// where the pointer went down.
+TEST_P(ItemDrags, APressThatMovesInItsFirstFramePullsOutThePressedSlot) {
+  confirm(1);
+  confirm(13);
+  const engine::Vec2 first = slotPoint(1), second = slotPoint(13);
+  press(first, 0);
+  moveTo(second);  // in the press's frame: the move is seen one frame later
+  frame();
+  moveTo(second + engine::Vec2{0, 90});
+  EXPECT_EQ(bagCtrl->DragItem(), bagCtrl->Item(1));
+  release(second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, ItemDrags, ::testing::Values(Pointer::Touch, Pointer::Mouse),
+                         [](const auto& tc) { return tc.param == Pointer::Touch ? "Touch" : "Mouse"; });
 
 TEST_F(Bag, AnItemWithoutARecordIsNotQueued) {
   engine::LogCapture log;

@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "audio/ot_audio_manager.h"
-#include "bag_fixture.h"
-#include "core/schedule.h"
+#include "bag_drag_fixture.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/fsm/fsm_install.h"
 #include "engine/fsm/state_machine_component.h"
-#include "engine/input/input.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
-#include "engine/pointer/event_system.h"
-#include "engine/pointer/input_module.h"
-#include "engine/tween/tween.h"
 #include "game/bag/bn_bag_actions.h"
 #include "game/bag/bn_item_drag_trigger.h"
 #include "game/bag/bn_item_drop.h"
@@ -24,40 +19,20 @@
 namespace bag_test {
 namespace {
 
-using engine::Input;
-using engine::InputEvent;
 using Ids = std::vector<int>;
 
-// Reports the object the test names as the one under the finger (the raycaster's part is
-// tested with the raycaster).
-class PlantedInputModule : public engine::PointerInputModule {
- public:
-  void process() override {}
-  void plantHit(engine::SceneObject* hit) {
-    bool created = false;
-    getPointerData(0, created).pointerCurrentRaycast.gameObject = hit;
-  }
-};
-
-class Drops : public BagWorld {
+class Drops : public BagDragWorld {
  protected:
   void SetUp() override {
-    BagWorld::SetUp();
+    BagDragWorld::SetUp();
     ASSERT_TRUE(engine::installStateMachines());
-    Input::setDeviceCapabilities(true, true);
-    auto* systemObject = engine::World::get().createObject("EventSystem");
-    auto* system = systemObject->addComponent<engine::EventSystem>();
-    module = systemObject->addComponent<PlantedInputModule>();
-    system->updateModules();
-    system->update();
-    DragManager::SP().Init();
   }
 
-  // A target named `name` whose machine "Lock" waits in "Locked" with a BNItemDrop (`drop`
-  // holds its extra fields) and moves to "Open" on DROPPED; its int variable "got" starts at 0.
-  // `moreMachines` are further machines of the object.
+  // A target named `name` at the screen centre whose machine "Lock" waits in "Locked" with a
+  // BNItemDrop (`drop` holds its extra fields) and moves to "Open" on DROPPED; its int variable
+  // "got" starts at 0. `moreMachines` are further machines of the object.
   engine::SceneObject* target(const std::string& name, const std::string& drop, const std::string& moreMachines = "") {
-    std::string json = R"({"name": ")" + name + R"(", "stateMachines": [{"name": "Lock",
+    std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "BoxCollider2D"}], "stateMachines": [{"name": "Lock",
         "variables": {"got": {"type": "int", "value": 0}},
         "states": [
           {"name": "Locked", "transitions": {"DROPPED": "Open", "LEAVE": "Away"},
@@ -73,28 +48,22 @@ class Drops : public BagWorld {
   }
   static engine::StateMachineComponent* lock(engine::SceneObject* o) { return engine::StateMachineComponent::find(o, "Lock"); }
 
-  // Drags the item's slot onto `onto` through the drag manager: the finger lifts over it.
-  void dragOnto(int item, engine::SceneObject* onto) {
-    BagItem* slot = bagCtrl->Item(item);
-    ASSERT_NE(slot, nullptr);
-    dropOnto(slot->StartDrag(), onto);
-  }
-  // The finger of a drag already taken out lifts over `onto`.
-  void dropOnto(DragDataInfoPtr drag, engine::SceneObject* onto) {
-    DragManager::SP().StartDrag(std::move(drag));
-    module->plantHit(onto);
-    Input::queueEvent({InputEvent::Kind::TouchDown, 0, {300, 500}, {}, engine::KeyCode::None});
-    Input::beginFrame(0.02f);
-    Input::queueEvent({InputEvent::Kind::TouchUp, 0, {300, 500}, {}, engine::KeyCode::None});
-    Input::beginFrame(0.02f);
-    OTSchedule::SP().Update(0.02f);
+  // Pulls the item's slot out of the bag and lets go over the screen centre, where targets stand.
+  void dragOntoTarget(int item) {
+    pullOut(item);
+    ASSERT_NE(DragManager::SP().CurrentDrag(), nullptr) << "the slot is pulled out";
+    dropAt(kScreenCentre);
     frame();
+    EXPECT_EQ(DragManager::SP().CurrentDrag(), nullptr) << "letting go ends the drag";
   }
-
-  PlantedInputModule* module = nullptr;
 };
 
-TEST_F(Drops, ATargetTakesOnlyItemsThatNameItAndTellsItsMachine) {
+class DropPaths : public Drops, public ::testing::WithParamInterface<Pointer> {
+ protected:
+  Pointer pointer() const override { return GetParam(); }
+};
+
+TEST_P(DropPaths, ATargetTakesOnlyItemsThatNameItAndTellsItsMachine) {
   struct Case {
     const char* name;
     int item;
@@ -120,14 +89,13 @@ TEST_F(Drops, ATargetTakesOnlyItemsThatNameItAndTellsItsMachine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::World::get().destroyImmediate(bag);
-    bag = engine::ObjectLoader::instantiate("BagPanel", bar);
+    newBag();
     confirm(c.item);
     engine::SceneObject* door = target(c.targetName, c.drop);
     ASSERT_NE(door, nullptr);
     engine::LogCapture log;
 
-    dragOnto(c.item, door);
+    dragOntoTarget(c.item);
 
     EXPECT_EQ(lock(door)->machine().activeStateName(), c.eventSent ? "Open" : "Locked");
     EXPECT_EQ(lock(door)->findIntVariable("got")->get<int>(), c.got);
@@ -135,33 +103,47 @@ TEST_F(Drops, ATargetTakesOnlyItemsThatNameItAndTellsItsMachine) {
     if (c.warning) {
       EXPECT_TRUE(log.contains(c.warning)) << c.warning;
     }
-    EXPECT_EQ(DragManager::SP().CurrentDrag(), nullptr);
     engine::destroyImmediate(door);
   }
 }
 
+TEST_P(DropPaths, ATargetIsLiveOnlyWhileADropStateIsActive) {
+  confirm(12);
+  engine::SceneObject* door = target("Door", "");
+  auto* drop = door->getComponent<BNItemDropComponent>();
+  ASSERT_NE(drop, nullptr);
+  EXPECT_TRUE(drop->IsRaycastValid());
+  lock(door)->machine().sendEvent("LEAVE");
+  EXPECT_FALSE(drop->IsRaycastValid()) << "the raycaster no longer reports the door";
+  EXPECT_TRUE(drop->OnDropHandle.empty());
+
+  dragOntoTarget(12);
+  for (int i = 0; i < 20; ++i) frame();  // the copy flies back onto its slot
+  EXPECT_EQ(lock(door)->machine().activeStateName(), "Away");
+  ASSERT_NE(bagCtrl->Item(12), nullptr);
+  EXPECT_TRUE(bagCtrl->Item(12)->sceneObject()->activeSelf()) << "the copy comes back";
+}
+
 // A copy the bag keeps is seen going back: the icon glides onto its slot, and only when it is
 // there does the slot show it again; a drop nothing took also sounds the refusal.
-TEST_F(Drops, AKeptCopyFliesBackOntoItsSlotAndARefusedOneSoundsWrong) {
+TEST_P(DropPaths, AKeptCopyFliesBackOntoItsSlotAndARefusedOneSoundsWrong) {
   struct Case {
     const char* name;
     bool overDoor;        // over a target that takes the item without consuming it
     bool refusalSound;
   };
   const Case cases[] = {{"dropped on nothing", false, true}, {"taken and kept", true, false}};
-  ASSERT_TRUE(engine::installTweens());
   OTAudioManager& audio = OTAudioManager::Create(bar);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::World::get().destroyImmediate(bag);
-    bag = engine::ObjectLoader::instantiate("BagPanel", bar);
+    newBag();
     confirm(12);
     frame();  // the row places the slot
     engine::SceneObject* door = c.overDoor ? target("Door", R"("isDeleteItem": false)") : nullptr;
     BagItem* slot = bagCtrl->Item(12);
     const engine::Vec3 home = slot->transform()->position();
 
-    dragOnto(12, door);
+    dragOntoTarget(12);
     engine::SceneObject* image = bar->find("DragItem");
     ASSERT_NE(image, nullptr) << "the icon is still on its way";
     EXPECT_EQ(audio.SoundList() && audio.SoundList()->Name() == "Wrong", c.refusalSound);
@@ -188,40 +170,27 @@ TEST_F(Drops, AKeptCopyFliesBackOntoItsSlotAndARefusedOneSoundsWrong) {
   }
 }
 
-// Picking up the next copy while one is still flying back: the flying one lands first, so the
+// Pulling out the next copy while one is still flying back: the flying one lands first, so the
 // bag counts both right.
-TEST_F(Drops, ADragStartedWhileACopyFliesBackLandsItFirst) {
-  ASSERT_TRUE(engine::installTweens());
+TEST_P(DropPaths, ADragStartedWhileACopyFliesBackLandsItFirst) {
   confirm(2);
   confirm(2);
-  dragOnto(2, nullptr);
+  dragOntoTarget(2);
   ASSERT_NE(bar->find("DragItem"), nullptr);
   BagItem* slot = bagCtrl->Item(2);
   EXPECT_EQ(slot->PileNum(), 1);
 
-  DragDataInfoPtr second = slot->StartDrag();
+  pullOut(2);
   EXPECT_EQ(slot->PileNum(), 1) << "one came back, one went out";
   EXPECT_EQ(bagCtrl->DragItem(), slot);
-  dropOnto(second, nullptr);
+  dropAt(kScreenCentre);
   for (int i = 0; i < 30; ++i) frame();
   EXPECT_EQ(slot->PileNum(), 2);
   EXPECT_EQ(bagCtrl->DragItem(), nullptr);
 }
 
-TEST_F(Drops, ATargetIsLiveOnlyWhileADropStateIsActive) {
-  confirm(12);
-  engine::SceneObject* door = target("Door", "");
-  auto* drop = door->getComponent<BNItemDropComponent>();
-  ASSERT_NE(drop, nullptr);
-  EXPECT_TRUE(drop->IsRaycastValid());
-  lock(door)->machine().sendEvent("LEAVE");
-  EXPECT_FALSE(drop->IsRaycastValid()) << "the raycaster no longer reports the door";
-  EXPECT_TRUE(drop->OnDropHandle.empty());
-
-  dragOnto(12, door);
-  EXPECT_EQ(lock(door)->machine().activeStateName(), "Away");
-  EXPECT_NE(bagCtrl->Item(12), nullptr) << "the copy comes back";
-}
+INSTANTIATE_TEST_SUITE_P(Pointers, DropPaths, ::testing::Values(Pointer::Touch, Pointer::Mouse),
+                         [](const auto& tc) { return tc.param == Pointer::Touch ? "Touch" : "Mouse"; });
 
 TEST_F(Drops, TwoDropStatesOnOneObjectBothRunAndTheTargetStaysLiveUntilBothLeft) {
   confirm(12);

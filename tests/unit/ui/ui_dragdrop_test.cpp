@@ -1,5 +1,5 @@
-// The drag manager's frame: the entry follows the pointer while it is held, and the end of
-// touch 0 resolves the drop on the object under the finger.
+// The drag manager's frame: the entry follows the pointer while it is held, and letting go (the
+// end of touch 0, or the left mouse button's release) resolves the drop on the object under it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,14 +87,35 @@ class DragAndDrop : public ::testing::Test {
     OTSchedule::SP().Update(1.0f / 60);
   }
   static InputEvent touch(InputEvent::Kind kind, Vec2 p) { return {kind, 0, p, {}, engine::KeyCode::None}; }
-  static InputEvent mouse(InputEvent::Kind kind, Vec2 p) { return {kind, 0, p, {}, engine::KeyCode::None}; }
 
   engine::EventSystem* system = nullptr;
   PlantedInputModule* module = nullptr;
   engine::Camera* camera = nullptr;
 };
 
-TEST_F(DragAndDrop, TheEndOfTouchZeroResolvesTheDropOnTheObjectUnderTheFinger) {
+// The same frames by finger on a touch device or by the left button of a plain mouse.
+enum class Pointer { Touch, Mouse };
+
+class DragAndDropPaths : public DragAndDrop, public ::testing::WithParamInterface<Pointer> {
+ protected:
+  void SetUp() override {
+    DragAndDrop::SetUp();
+    Input::setDeviceCapabilities(touchDevice(), true);
+  }
+  bool touchDevice() const { return GetParam() == Pointer::Touch; }
+  // The pointer id whose data holds the raycast under the pointer.
+  int pointerId() const { return touchDevice() ? 0 : engine::PointerInputModule::kMouseLeftId; }
+  void press(Vec2 p) { frame({event(InputEvent::Kind::TouchDown, InputEvent::Kind::MouseDown, p)}); }
+  void moveTo(Vec2 p) { frame({event(InputEvent::Kind::TouchMove, InputEvent::Kind::MouseMove, p)}); }
+  void release(Vec2 p) { frame({event(InputEvent::Kind::TouchUp, InputEvent::Kind::MouseUp, p)}); }
+
+ private:
+  InputEvent event(InputEvent::Kind onTouch, InputEvent::Kind onMouse, Vec2 p) const {
+    return {touchDevice() ? onTouch : onMouse, 0, p, {}, engine::KeyCode::None};
+  }
+};
+
+TEST_P(DragAndDropPaths, LettingGoResolvesTheDropOnTheObjectUnderThePointer) {
   enum class Under { Nothing, PlainObject, AcceptingTarget, RefusingTarget, ChildOfAcceptingTarget };
   struct Case {
     const char* name;
@@ -103,7 +124,7 @@ TEST_F(DragAndDrop, TheEndOfTouchZeroResolvesTheDropOnTheObjectUnderTheFinger) {
     int targetDrops;
   };
   const Case cases[] = {
-      {"nothing under the finger", Under::Nothing, false, 0},
+      {"nothing under the pointer", Under::Nothing, false, 0},
       {"an object without a drop target", Under::PlainObject, false, 0},
       {"a target that accepts", Under::AcceptingTarget, true, 1},
       {"a target that refuses", Under::RefusingTarget, false, 0},
@@ -121,42 +142,33 @@ TEST_F(DragAndDrop, TheEndOfTouchZeroResolvesTheDropOnTheObjectUnderTheFinger) {
     if (c.under == Under::ChildOfAcceptingTarget) hit = child;
 
     SpyEntry* entry = startDrag();
-    frame({touch(InputEvent::Kind::TouchDown, {100, 100})});
+    press({100, 100});
     EXPECT_TRUE(entry->drops.empty());
-    module->plantHit(0, hit);
-    frame({touch(InputEvent::Kind::TouchUp, {100, 100})});
+    module->plantHit(pointerId(), hit);
+    release({100, 100});
 
     EXPECT_EQ(entry->drops, std::vector<bool>{c.isDrop});
     EXPECT_EQ(target->dropped, c.targetDrops);
     EXPECT_EQ(DragManager::SP().CurrentDrag(), nullptr);
-    frame();  // the touch is gone; nothing more happens
+    frame();  // the pointer is up; nothing more happens
     EXPECT_EQ(entry->drops.size(), 1u);
     module->clearPointerData();
     engine::destroyImmediate(targetObject);
   }
 }
 
-TEST_F(DragAndDrop, TheEntryFollowsTheHeldTouchThroughTheMainCamera) {
+TEST_P(DragAndDropPaths, TheEntryFollowsTheHeldPointerThroughTheMainCamera) {
   SpyEntry* entry = startDrag();
   frame();
   EXPECT_TRUE(entry->moves.empty()) << "nothing is held yet";
-  frame({touch(InputEvent::Kind::TouchDown, {10, 20})});
-  frame({touch(InputEvent::Kind::TouchMove, {30, 40})});
+  press({10, 20});
+  moveTo({30, 40});
   EXPECT_EQ(entry->moves, (std::vector<Vec2>{{10, 20}, {30, 40}}));
   EXPECT_EQ(entry->lastCamera, camera);
 }
 
-TEST_F(DragAndDrop, WithAMouseOnlyTheLeftButtonMovesTheEntryAndReleasingItDoesNotEndTheDrag) {
-  Input::setDeviceCapabilities(false, true);
-  SpyEntry* entry = startDrag();
-  frame({mouse(InputEvent::Kind::MouseDown, {50, 60})});
-  frame({mouse(InputEvent::Kind::MouseMove, {70, 80})});
-  frame({mouse(InputEvent::Kind::MouseUp, {70, 80})});
-  frame({mouse(InputEvent::Kind::MouseMove, {90, 90})});
-  EXPECT_EQ(entry->moves, (std::vector<Vec2>{{50, 60}, {70, 80}}));
-  EXPECT_TRUE(entry->drops.empty());
-  EXPECT_NE(DragManager::SP().CurrentDrag(), nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(Pointers, DragAndDropPaths, ::testing::Values(Pointer::Touch, Pointer::Mouse),
+                         [](const auto& tc) { return tc.param == Pointer::Touch ? "Touch" : "Mouse"; });
 
 TEST_F(DragAndDrop, ForceDestroyEndsTheDragInProgressAndIsHarmlessWhenIdle) {
   DragManager::SP().ForceDestroy();

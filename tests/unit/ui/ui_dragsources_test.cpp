@@ -1,12 +1,15 @@
 // Drags pulled out of a scroll list, and drag entries placed under the pointer on a canvas.
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas_setup.h"
+#include "engine/canvas/graphic_raycaster.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/render/camera.h"
 #include "ui/drag_components.h"
 #include "ui/drag_manager.h"
 #include "ui_canvas_fixture.h"
+#include "ui_pointer_fixture.h"
 
 using engine::Vec2;
 
@@ -23,22 +26,40 @@ class ListItem : public engine::Behaviour, public IDrag {
   }
 };
 
-class DragSources : public uitest::CanvasTest {
+// A horizontal list 400 wide on a screen-overlay canvas at the screen centre, with content 1000
+// wide and an entry "Key" near the content's left end, played through the real input path. With
+// the content at its left end the entry is at the screen centre.
+class PullOut : public ui_test::PointerWorld {
  protected:
   void SetUp() override {
-    CanvasTest::SetUp();
-    engine::SceneObject* list = uiObject("List", {400, 120});
+    PointerWorld::SetUp();
+    ASSERT_TRUE(engine::installCanvas());
+    engine::SceneObject* canvas = engine::World::get().createObject("Canvas", nullptr, true);
+    canvas->addComponent<engine::Canvas>();
+    canvas->addComponent<engine::GraphicRaycaster>();
+    engine::SceneObject* list = uiObject("List", {400, 120}, canvas);
     list->addComponent<engine::Image>();
     scroll = list->addComponent<engine::ScrollRect>();
     scroll->setVertical(false);
     engine::SceneObject* content = uiObject("Content", {1000, 120}, list);
     scroll->setContent(content->rect());
     item = uiObject("Key", {100, 100}, content);
+    item->rect()->setAnchoredPosition({-kLeftEnd, 0});
+    item->addComponent<engine::Image>();
     source = item->addComponent<ListItem>();
     pull = item->addComponent<ScrollRectDragComponent>();
-    layout();
-    engine::World::get().runStarts();
+    frame();
   }
+
+  static engine::SceneObject* uiObject(const std::string& name, Vec2 size, engine::SceneObject* parent) {
+    engine::SceneObject* o = engine::World::get().createObject(name, parent, true);
+    o->rect()->setSizeDelta(size);
+    return o;
+  }
+  float contentX() const { return scroll->content()->anchoredPosition().x; }
+
+  // The content's position at its left end.
+  static constexpr float kLeftEnd = 300;
 
   engine::ScrollRect* scroll = nullptr;
   engine::SceneObject* item = nullptr;
@@ -46,8 +67,10 @@ class DragSources : public uitest::CanvasTest {
   ScrollRectDragComponent* pull = nullptr;
 };
 
-TEST_F(DragSources, ADragScrollsTheListUntilThePointerHasMovedFarEnoughVertically) {
+TEST_F(PullOut, ADragScrollsTheListUntilThePointerHasMovedFarEnoughVerticallyAndTheListLetsGoThen) {
+  using Kind = engine::InputEvent::Kind;
   ASSERT_EQ(pull->scrollRect(), scroll);
+  // The content starts at its left end; dragging right pulls it past the end (elastically).
   struct Case {
     float dy;
     bool pulledOut;
@@ -56,20 +79,28 @@ TEST_F(DragSources, ADragScrollsTheListUntilThePointerHasMovedFarEnoughVerticall
     SCOPED_TRACE(c.dy);
     DragManager::SP().StartDrag(nullptr);
     source->started = 0;
-    scroll->content()->setAnchoredPosition({0, 0});
-    auto data = pointer({320, 568});
-    data.pointerDrag = item;
-    pull->onBeginDrag(data);
-    data.position = {280, 568 + c.dy};
-    pull->onDrag(data);
+    scroll->content()->setAnchoredPosition({kLeftEnd, 0});
+    const Vec2 at{320, 568};
+    step(Kind::TouchDown, at);
+    step(Kind::TouchMove, at + Vec2{20, 0});  // past the drag threshold: the drag begins here
+    step(Kind::TouchMove, at + Vec2{40, 0});
+    EXPECT_GT(contentX(), kLeftEnd) << "the list follows the pointer past its end";
+    step(Kind::TouchMove, at + Vec2{50, c.dy});
     EXPECT_EQ(source->started, c.pulledOut ? 1 : 0);
     EXPECT_EQ(DragManager::SP().CurrentDrag() != nullptr, c.pulledOut);
-    EXPECT_EQ(data.pointerDrag == nullptr, c.pulledOut) << "the rest of the gesture leaves the list";
-    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().x, c.pulledOut ? 0 : -40);
-    pull->onEndDrag(data);
+    EXPECT_EQ(scroll->dragging(), !c.pulledOut) << "the list lets go when the entry comes out";
+    const float held = contentX();
+    for (int i = 0; i < 30; ++i) frame();  // the pointer is still down
+    EXPECT_NEAR(contentX(), c.pulledOut ? kLeftEnd : held, 0.5) << "a list let go springs back, a held one stays";
+    step(Kind::TouchUp, at + Vec2{50, c.dy});
+    for (int i = 0; i < 30; ++i) frame();
     EXPECT_FALSE(scroll->dragging());
+    EXPECT_NEAR(contentX(), kLeftEnd, 0.5);
   }
 }
+
+// Entries of a drag, placed under the pointer on a canvas.
+class DragSources : public uitest::CanvasTest {};
 
 TEST_F(DragSources, AnEntryIsPlacedUnderThePointerInItsParentsSpace) {
   engine::SceneObject* cameraObject = engine::World::get().createObject("Main Camera");

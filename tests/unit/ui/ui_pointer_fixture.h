@@ -98,7 +98,6 @@ class PointerWorld : public ::testing::Test {
     camera->setOrthographicSize(5.68f);
     raycaster = cam->addComponent<OT2DRaycaster>();
     raycaster->setMaxRayIntersections(32);
-    queue(engine::InputEvent::Kind::MouseMove, {0, 0});  // the mouse position outlives a test
     frame();  // the module becomes active; it processes from the next frame on
   }
 

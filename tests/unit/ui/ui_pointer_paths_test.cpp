@@ -23,7 +23,7 @@ enum class Act { Down, Move, Up, Cancel, Pause, LoseFocus };
 struct Step {
   Act act;
   Vec2 at{};
-  int frames = 1;  // Pause: the number of frames without input
+  int frames = 1;  // the frames that follow (0: the next step arrives in the same frame)
 };
 
 // How the device is set up and which events the steps send.
@@ -53,6 +53,10 @@ const PathRow kRows[] = {
     {"DragOntoAnotherObjectDropsThereWithoutClick", Via::Finger,
      {{Act::Down, kA}, {Act::Move, kGap}, {Act::Move, kB}, {Act::Up, kB}},
      "A:enter A:down A:initDrag A:exit A:beginDrag A:drag B:enter A:drag A:up B:drop A:endDrag B:exit", kSame},
+    // At a low frame rate the press and the first move arrive together: the press is still
+    // delivered where it happened, the move a frame later.
+    {"PressAndMoveInOneFramePressWhereThePressWas", Via::Finger, {{Act::Down, kA, 0}, {Act::Move, kB, 2}, {Act::Up, kB}},
+     "A:enter A:down A:initDrag A:exit B:enter A:beginDrag A:drag A:up B:drop A:endDrag B:exit", kSame},
     {"DragReleasedOverNothingEndsWithoutDrop", Via::Finger, {{Act::Down, kA}, {Act::Move, kNothing}, {Act::Up, kNothing}},
      "A:enter A:down A:initDrag A:exit A:beginDrag A:drag A:up A:endDrag", kSame},
     {"PressOnNothingThenSlidingOntoAnObjectOnlyEntersIt", Via::Finger,
@@ -97,8 +101,14 @@ const PathRow kRows[] = {
     // Unlike a finger, the mouse stays over B after the release: no exit.
     {"MouseDragOntoAnotherObjectDropsThere", Via::Mouse, {{Act::Move, kA}, {Act::Down, kA}, {Act::Move, kB}, {Act::Up, kB}},
      "A:enter A:down A:initDrag A:exit B:enter A:beginDrag A:drag A:up B:drop A:endDrag", kSame},
+    {"MousePressAndMoveInOneFramePressWhereThePressWas", Via::Mouse,
+     {{Act::Move, kA}, {Act::Down, kA, 0}, {Act::Move, kB, 2}, {Act::Up, kB}},
+     "A:enter A:down A:initDrag A:exit B:enter A:beginDrag A:drag A:up B:drop A:endDrag", kSame},
     {"TouchDeviceIgnoresTheMouse", Via::MouseOnTouchDevice, {{Act::Move, kA}, {Act::Down, kA}, {Act::Up, kA}}, "", kSame},
-    {"MouseDeviceIgnoresTouches", Via::FingerOnMouseDevice, {{Act::Down, kA}, {Act::Up, kA}}, "", kSame},
+    // A device without touch support reads only the mouse, which a touch drives: the finger
+    // clicks as the mouse does (it lands before the move processing enters, and stays over A).
+    {"MouseDeviceTakesATouchAsTheMouse", Via::FingerOnMouseDevice, {{Act::Down, kA}, {Act::Up, kA}},
+     "A:down A:initDrag A:enter A:up A:click(1)", kSame},
     // The world runs as a desktop, where both modules ignore input without the focus.
     {"NothingWithoutTheFocus", Via::Finger, {{Act::LoseFocus}, {Act::Down, kA}, {Act::Up, kA}}, "", kSame},
 };
