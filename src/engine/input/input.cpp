@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/log.h"
+#include "engine/platform/screen.h"
 
 namespace engine {
 
@@ -116,6 +117,7 @@ bool Input::apply(const InputEvent& e, std::vector<int>& changedFingers, int& ch
   bool primary = primaryFinger_ == e.id;
   switch (e.kind) {
     case K::TouchDown: {
+      if (!Screen::contains(e.position)) return true;
       // A finger id whose touch ended this frame starts again next frame.
       if (finger != touches_.end()) return false;
       // The first finger down drives the primary button, as a phone's first touch does.
@@ -160,6 +162,7 @@ bool Input::apply(const InputEvent& e, std::vector<int>& changedFingers, int& ch
       return true;
     case K::MouseDown:
     case K::MouseUp:
+      if (e.kind == K::MouseDown && !Screen::contains(e.position)) return true;
       return !validButton(e.id) || setButton(e.id, e.kind == K::MouseDown, e.position, changedButtons);
     case K::MouseScroll:
       scroll_ += e.scroll;

@@ -5,8 +5,8 @@
 // frame. A pointer that both goes down and up within one frame keeps its release for the next
 // frame, and a move that follows a press (or a release) waits for the next frame too, so every
 // press is seen for at least one frame, where it happened, as a phone reports it. As on a phone,
-// the first finger down drives mouse button 0 and the pointer position until it lifts. Main
-// thread.
+// the first finger down drives mouse button 0 and the pointer position until it lifts. A press
+// outside the screen (in the letterbox bars) is not the game's and is dropped. Main thread.
 #include <array>
 #include <deque>
 #include <optional>

@@ -1,6 +1,7 @@
 // The input backends: SDL events and scripted input. Window coordinates become screen pixels
 // through Screen (the letterbox). Fingers of a touch screen arrive in normalised window
-// coordinates and are scaled to the window first.
+// coordinates and are scaled to the window first. A change of the window's size is passed on at
+// once (Screen::windowResized), before the events behind it are mapped.
 #include <SDL.h>
 
 #include "engine/input/input.h"
@@ -60,6 +61,10 @@ class SdlInputBackend : public InputBackend {
     switch (e.type) {
       case SDL_QUIT: FrameLoop::get().requestQuit(); return;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          Screen::windowResized();
+          return;
+        }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.kind = InputEvent::Kind::FocusGained;
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.kind = InputEvent::Kind::FocusLost;
         else return;

@@ -1,6 +1,7 @@
-// The three backends: a resizable SDL window (the game's screen keeps the aspect ratio it
-// started with and is fitted inside the drawable area with black bars), an offscreen software
-// surface, and the null device.
+// The three backends: a resizable SDL window, an offscreen software surface, and the null
+// device. The game's screen has a shape the design adapts to (Screen::shapeFor); in a target of
+// another shape it is centred with black bars. A window keeps the shape it started with and is
+// laid out again whenever its size changes.
 #include <cmath>
 
 #include "engine/platform/screen.h"
@@ -21,12 +22,15 @@ class WindowDevice : public SdlRenderDevice {
   }
   const char* name() const override { return name_; }
   void endFrame() override { SDL_RenderPresent(renderer_); }
-  void handleResize() override { updateLayout(); }
+  void handleResize() override { layOut(); }
 
   Status open(int width, int height, const std::string& title, bool vsync) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
-    if (width <= 0 || height <= 0) fitDesignToDesktop(width, height);
-    aspect_ = static_cast<float>(width) / static_cast<float>(height);
+    bool asked = width > 0 && height > 0;
+    if (!asked) width = kDesignWidth, height = kDesignHeight;
+    shape_ = Screen::shapeFor(width, height);
+    // The design size takes at most 90% of the desktop; a size asked for is only kept on it.
+    fitToDesktop(width, height, asked ? 1.0f : 0.9f);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return Error{std::string("cannot open the window: ") + SDL_GetError()};
@@ -42,42 +46,36 @@ class WindowDevice : public SdlRenderDevice {
       snprintf(name_, sizeof name_, "sdl (%s)", info.name);
       log::info(std::string("Render: window renderer ") + info.name);
     }
-    updateLayout();
+    layOut();
     return Status::success();
   }
 
- protected:
-  void updateLayout() override {
+ private:
+  // The screen in the drawable area as it is now, and the mapping of window points onto it.
+  void layOut() {
     int ow = 0, oh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_GetWindowSize(window_, &ww, &wh);
     if (ow <= 0 || oh <= 0) return;
-    // The largest rectangle of the starting aspect inside the drawable area, centred.
-    int w = ow, h = static_cast<int>(std::lround(static_cast<float>(ow) / aspect_));
-    if (h > oh) h = oh, w = static_cast<int>(std::lround(static_cast<float>(oh) * aspect_));
-    screen_ = {(ow - w) / 2, (oh - h) / 2, w, h};
     float unitsPerPixel = ww > 0 ? static_cast<float>(ww) / static_cast<float>(ow) : 1.0f;
-    Screen::setSize(w, h);
-    Screen::setWindowPlacement({static_cast<float>(screen_.x) * unitsPerPixel, static_cast<float>(screen_.y) * unitsPerPixel,
-                                static_cast<float>(w) * unitsPerPixel, static_cast<float>(h) * unitsPerPixel},
-                               unitsPerPixel);
+    placeScreen(ow, oh, shape_, unitsPerPixel);
   }
 
- private:
-  // The design size, scaled down to 90% of the desktop's usable height when it does not fit.
-  static void fitDesignToDesktop(int& width, int& height) {
-    width = kDesignWidth;
-    height = kDesignHeight;
+  // Scales the size down, keeping its shape, to fit `share` of the desktop's usable area.
+  static void fitToDesktop(int& width, int& height, float share) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
-    float scale = std::min(1.0f, std::min(0.9f * static_cast<float>(usable.h) / static_cast<float>(height),
-                                          0.9f * static_cast<float>(usable.w) / static_cast<float>(width)));
+    float scale = std::min(1.0f, std::min(share * static_cast<float>(usable.h) / static_cast<float>(height),
+                                          share * static_cast<float>(usable.w) / static_cast<float>(width)));
+    if (scale == 1.0f) return;
     width = static_cast<int>(std::lround(static_cast<float>(width) * scale));
     height = static_cast<int>(std::lround(static_cast<float>(height) * scale));
+    log::info("Render: the window is scaled to " + std::to_string(width) + "x" + std::to_string(height) +
+              " to fit the desktop");
   }
 
   SDL_Window* window_ = nullptr;
-  float aspect_ = 1;
+  float shape_ = Screen::kWidestShape;
   char name_[64] = "sdl";
 };
 
@@ -96,7 +94,8 @@ class SoftwareDevice : public SdlRenderDevice {
     if (!surface_) return Error{std::string("cannot make the offscreen surface: ") + SDL_GetError()};
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) return Error{std::string("cannot create the software renderer: ") + SDL_GetError()};
-    screen_ = {0, 0, width, height};
+    // The surface stands for the window: points on it map onto the screen as a window's do.
+    placeScreen(width, height, Screen::shapeFor(width, height), 1);
     return Status::success();
   }
 
@@ -104,9 +103,16 @@ class SoftwareDevice : public SdlRenderDevice {
   SDL_Surface* surface_ = nullptr;
 };
 
+// Draws nothing, but its screen has the shape a drawing device of that size would give it, so
+// the game plays the same with every backend.
 class NullDevice : public RenderDevice {
  public:
-  NullDevice(int w, int h) : w_(w), h_(h) {}
+  NullDevice(int w, int h) {
+    Rect area = Screen::letterbox(w, h, Screen::shapeFor(w, h));
+    w_ = static_cast<int>(area.width);
+    h_ = static_cast<int>(area.height);
+    Screen::setWindowPlacement(area, 1);
+  }
   const char* name() const override { return "null"; }
   bool drawsPixels() const override { return false; }
   int width() const override { return w_; }

@@ -52,9 +52,11 @@ class RenderDevice {
   // Shows the frame (window) or keeps it for reading (offscreen).
   virtual void endFrame() = 0;
 
-  // The pixels of the last frame drawn, as an RGBA32 surface the caller frees (SDL_FreeSurface).
+  // The pixels of the last frame drawn, the whole target with its bars, as an RGBA32 surface
+  // the caller frees (SDL_FreeSurface).
   virtual Result<SDL_Surface*> readPixels() = 0;
-  // The window was resized (window device); recomputes the screen and letterbox.
+  // The window's size changed (window device); lays the screen and the letterbox out again.
+  // Reached through Screen::windowResized() from the platform's window events.
   virtual void handleResize() {}
 };
 

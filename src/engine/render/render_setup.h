@@ -15,8 +15,9 @@ struct RenderOptions {
   //   software  an offscreen surface drawn by the software renderer (headless, screenshots)
   //   null      draws nothing (unit tests, fastest headless runs)
   std::string backend = "sdl";
-  // The screen size in pixels (--size WxH). 0 x 0: the window is the 640 x 1136 design scaled
-  // to fit the desktop; offscreen and null are 640 x 1136.
+  // The target size in pixels (--size WxH). 0 x 0: the window is the 640 x 1136 design scaled
+  // to fit the desktop; offscreen and null are 640 x 1136. A window larger than the desktop is
+  // scaled down to fit it, keeping its shape.
   int width = 0, height = 0;
   std::string title = "Escape";
   bool vsync = true;
@@ -33,10 +34,10 @@ Result<std::pair<int, int>> parseScreenSize(const std::string& text);
 std::vector<std::string> rendererBackendNames();
 
 // Creates the device of the named backend (opens the window for sdl), hands it to the
-// RenderSystem and installs the RenderSystem's pass into FramePhase::Render. The window is
-// resizable; what the game sees (Screen) is the largest rectangle of the starting aspect ratio
-// inside the drawable area, centred, with black bars around it. An unknown name is an error listing the known ones. Installing again replaces the
-// device and keeps one hook.
+// RenderSystem and installs the RenderSystem's pass into FramePhase::Render. What the game sees
+// (Screen) is the largest rectangle of the shape Screen::shapeFor gives the target, centred,
+// with black bars around it; the window is resizable and keeps that shape. An unknown name is an
+// error listing the known ones. Installing again replaces the device and keeps one hook.
 Status installRenderer(const RenderOptions& options);
 // Removes the hook and closes the device (and the window); nothing when not installed.
 void uninstallRenderer();

@@ -26,6 +26,9 @@ RenderSystem& RenderSystem::get() {
 void RenderSystem::setDevice(std::unique_ptr<RenderDevice> device) {
   device_ = std::move(device);
   if (device_) Screen::setSize(device_->width(), device_->height());
+  Screen::setWindowResizedHandler([this] {
+    if (device_) device_->handleResize();
+  });
 }
 
 void RenderSystem::addRenderer(Renderer* r) {

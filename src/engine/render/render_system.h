@@ -20,7 +20,8 @@ class RenderSystem {
  public:
   static RenderSystem& get();
 
-  // Replaces the device (nullptr: none; the pass does nothing). Updates the Screen size.
+  // Replaces the device (nullptr: none; the pass does nothing). Updates the Screen size; the
+  // device hears of window size changes through Screen::windowResized().
   void setDevice(std::unique_ptr<RenderDevice> device);
   RenderDevice* device() const { return device_.get(); }
 

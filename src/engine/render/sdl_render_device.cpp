@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/screen.h"
+
 namespace engine {
 
 namespace {
@@ -26,6 +28,16 @@ void SdlRenderDevice::closeRenderer() {
   renderer_ = nullptr;
 }
 
+void SdlRenderDevice::placeScreen(int width, int height, float shape, float unitsPerPixel) {
+  Rect area = Screen::letterbox(width, height, shape);
+  screen_ = {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+             static_cast<int>(area.height)};
+  Screen::setSize(screen_.w, screen_.h);
+  Screen::setWindowPlacement(
+      {area.x * unitsPerPixel, area.y * unitsPerPixel, area.width * unitsPerPixel, area.height * unitsPerPixel},
+      unitsPerPixel);
+}
+
 SDL_Texture* SdlRenderDevice::textureFor(const Texture& t) {
   auto it = textures_.find(t.uid());
   if (it != textures_.end()) return it->second;
@@ -42,7 +54,6 @@ void SdlRenderDevice::beginFrame() {
     if (it->second) SDL_DestroyTexture(it->second);
     textures_.erase(it);
   }
-  updateLayout();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -155,10 +166,13 @@ void SdlRenderDevice::drawMesh(const Texture* texture, std::span<const Vertex> v
 }
 
 Result<SDL_Surface*> SdlRenderDevice::readPixels() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, screen_.w, screen_.h, 32, SDL_PIXELFORMAT_RGBA32);
+  // The whole target, bars included: a screenshot shows what the player sees.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return Error{std::string("cannot make a surface: ") + SDL_GetError()};
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (SDL_RenderReadPixels(renderer_, &screen_, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
     SDL_FreeSurface(s);
     return Error{std::string("cannot read the screen: ") + SDL_GetError()};
   }

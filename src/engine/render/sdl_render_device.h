@@ -29,8 +29,9 @@ class SdlRenderDevice : public RenderDevice {
 
  protected:
   SdlRenderDevice() = default;
-  // Recomputes the screen rectangle of the target before each frame (window resizes).
-  virtual void updateLayout() {}
+  // Lays the screen out in a target of `width` x `height` pixels: the letterbox of `shape`
+  // (screen_), the Screen's size, and its placement in a window of `windowUnitsPerPixel`.
+  void placeScreen(int width, int height, float shape, float windowUnitsPerPixel);
   SDL_Texture* textureFor(const Texture& t);
   // Frees the uploaded textures and the renderer (before the window or surface goes).
   void closeRenderer();

@@ -1,6 +1,6 @@
 // The input state: touch phases across frames, presses that begin and end in one frame, the
 // first finger as the primary pointer, the multi-touch switch, mouse buttons, keys, axes and
-// buttons.
+// buttons, presses in the letterbox bars, and the screen's shape in its target.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -158,6 +158,54 @@ TEST_F(InputTest, AxesAndButtonsReadTheirKeys) {
     EXPECT_EQ(Input::getButtonDown("Cancel"), c.cancel);
   }
   EXPECT_EQ(Input::getAxisRaw("Mouse X"), 0) << "unknown axes read 0";
+}
+
+TEST_F(InputTest, PressesInTheBarsBesideTheScreenAreDropped) {
+  struct Case {
+    const char* name;
+    Vec2 at;
+    bool seen;
+  } cases[] = {
+      {"inside", {320, 568}, true},
+      {"on the right edge", {640, 1136}, true},
+      {"in the left bar", {-1, 568}, false},
+      {"in the right bar", {700, 568}, false},
+      {"below the screen", {320, -5}, false},
+  };
+  Screen::setSize(640, 1136);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input::reset();
+    touch(K::TouchDown, 0, c.at);
+    Input::queueEvent({K::MouseDown, 1, c.at, {}, KeyCode::None});
+    Input::beginFrame(0);
+    EXPECT_EQ(Input::touchCount(), c.seen ? 1 : 0);
+    EXPECT_EQ(Input::getMouseButtonDown(1), c.seen);
+    touch(K::TouchMove, 0, {320, 568});
+    touch(K::TouchUp, 0, {320, 568});
+    Input::queueEvent({K::MouseUp, 1, {320, 568}, {}, KeyCode::None});
+    Input::beginFrame(0);
+    EXPECT_EQ(Input::getMouseButtonUp(1), c.seen) << "a press never seen is not released either";
+    EXPECT_EQ(touches(), c.seen ? "0:ended@320,568 " : "");
+  }
+}
+
+TEST(ScreenShape, TheScreenIsTheLargestPhoneShapeCentredInItsTarget) {
+  struct Case {
+    int width, height;
+    Rect screen;
+  } cases[] = {
+      {640, 1136, {0, 0, 640, 1136}},
+      {1080, 2340, {0, 0, 1080, 2340}},
+      {1536, 2048, {0, 0, 1536, 2048}},
+      {1280, 720, {370, 0, 540, 720}},    // landscape: upright 3 : 4 with bars at the sides
+      {600, 600, {75, 0, 450, 600}},      // square: the same
+      {900, 2800, {0, 350, 900, 2100}},   // narrower than 9 : 21: bars above and below
+  };
+  for (const Case& c : cases) {
+    Rect got = Screen::letterbox(c.width, c.height, Screen::shapeFor(c.width, c.height));
+    EXPECT_EQ(got, c.screen) << c.width << "x" << c.height;
+  }
 }
 
 TEST_F(InputTest, WindowPointsBecomeScreenPixelsInsideTheLetterbox) {
