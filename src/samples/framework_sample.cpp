@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/director/ot_director.h"
+#include "core/event_manager.h"
 #include "engine/platform/log.h"
 #include "ui/ot_dialog_manager.h"
 #include "ui/ot_event_trigger_listener.h"
@@ -64,3 +65,17 @@ void FrameworkSampleBell::onClick(engine::SceneObject*, engine::PointerEventData
   });
 }
 
+
+void FrameworkSampleSleepSign::onEnable() {
+  OTEventManager& bus = OTEventManager::SP();
+  bus.AddEvent(
+      OTDirector::Application_EnterBackground, [this](const std::string&, OTEventArgs&) { showAsleep(true); }, this);
+  bus.AddEvent(
+      OTDirector::Application_EnterForeground, [this](const std::string&, OTEventArgs&) { showAsleep(false); }, this);
+}
+
+void FrameworkSampleSleepSign::onDisable() { OTEventManager::SP().RemoveAllEvent(this); }
+
+void FrameworkSampleSleepSign::showAsleep(bool asleep) {
+  if (engine::SceneObject* sign = sceneObject()->find("Asleep")) sign->setActive(asleep);
+}

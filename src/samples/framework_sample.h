@@ -1,8 +1,9 @@
 #pragma once
 // The framework's sample launch class and the pieces of its sample scene "FrameworkSample": a
 // door that opens a panel through the UI manager when tapped, a panel whose close button and
-// the back key hide it again. It shows the director, the UI manager, the input module and the
-// pointer listeners running in the real frame until the game's own launch class exists.
+// the back key hide it again, a bell that asks through a native dialog, and a sign that sleeps
+// while the application is in the background. It shows the director, the UI manager, the input
+// module and the pointer listeners running in the real frame.
 #include "core/director/ot_launch_app.h"
 #include "engine/object/component.h"
 #include "engine/pointer/event_data.h"
@@ -51,4 +52,18 @@ class FrameworkSampleBell : public engine::Behaviour {
 
  private:
   void onClick(engine::SceneObject* go, engine::PointerEventData& eventData);
+};
+
+// Shows its child "Asleep" while the application is in the background, as the director's two
+// tags report it.
+class FrameworkSampleSleepSign : public engine::Behaviour {
+ public:
+  static void reflect(engine::ClassBuilder<FrameworkSampleSleepSign>&) {}
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void showAsleep(bool asleep);
 };

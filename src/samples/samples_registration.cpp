@@ -12,6 +12,7 @@ void registerSamplesLibrary() {
   engine::registerClass<FrameworkSamplePanel>("FrameworkSamplePanel", "OTUIBaseView");
   engine::registerClass<FrameworkSampleDoor>("FrameworkSampleDoor", "Behaviour");
   engine::registerClass<FrameworkSampleBell>("FrameworkSampleBell", "Behaviour");
+  engine::registerClass<FrameworkSampleSleepSign>("FrameworkSampleSleepSign", "Behaviour");
   engine::registerClass<OTSampleSwitch>("OTSampleSwitch", "Behaviour");
   engine::registerClass<OTSampleDragItem>("OTSampleDragItem", "Behaviour");
   engine::registerClass<OTSampleDragEntry>("OTSampleDragEntry", "UIDragEntry");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 
@@ -90,7 +91,46 @@ void Input::reset() {
   keyHeld_ = keyDown_ = keyUp_ = {};
   scroll_ = mousePosition_ = {};
   primaryFinger_.reset();
+  applicationChanges_.clear();
   focused_ = true;
+  paused_ = false;
+}
+
+int Input::addPauseListener(std::function<void(bool)> listener) {
+  pauseListeners_.push_back({nextPauseListener_, std::move(listener)});
+  return nextPauseListener_++;
+}
+
+void Input::removePauseListener(int id) {
+  std::erase_if(pauseListeners_, [id](const PauseListener& l) { return l.id == id; });
+}
+
+void Input::changeFocus(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  applicationChanges_.push_back({false, focused});
+}
+
+void Input::changePause(bool paused) {
+  if (paused_ == paused) return;
+  changeFocus(!paused);
+  paused_ = paused;
+  applicationChanges_.push_back({true, paused});
+}
+
+void Input::deliverApplicationChanges() {
+  // Taken first: a callback may queue events or reset the input.
+  auto changes = std::move(applicationChanges_);
+  applicationChanges_.clear();
+  for (const ApplicationChange& c : changes) {
+    if (!c.pause) {
+      World::get().sendApplicationFocus(c.on);
+      continue;
+    }
+    World::get().sendApplicationPause(c.on);
+    auto listeners = pauseListeners_;
+    for (const PauseListener& l : listeners) l.listener(c.on);
+  }
 }
 
 void Input::resetDevice() {
@@ -179,7 +219,11 @@ bool Input::apply(const InputEvent& e, std::vector<int>& changedFingers, int& ch
     }
     case K::FocusGained:
     case K::FocusLost:
-      focused_ = e.kind == K::FocusGained;
+      changeFocus(e.kind == K::FocusGained);
+      return true;
+    case K::Pause:
+    case K::Resume:
+      changePause(e.kind == K::Pause);
       return true;
   }
   return true;
@@ -204,6 +248,7 @@ void Input::beginFrame(float deltaTime) {
     queue_.pop_front();
   }
   refreshVisibleTouches();
+  deliverApplicationChanges();
 }
 
 void Input::refreshVisibleTouches() {

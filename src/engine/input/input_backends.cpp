@@ -4,6 +4,8 @@
 // once (Screen::windowResized), before the events behind it are mapped.
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/input/input.h"
 #include "engine/input/input_backend.h"
 #include "engine/platform/screen.h"
@@ -34,6 +36,21 @@ KeyCode keyFor(SDL_Keycode k) {
   }
 }
 
+// The application's state changes that a window event means. A window minimised or hidden is
+// paused as a phone app in the background is; restored or shown again, it resumes (repeats of
+// the same state change nothing).
+std::optional<InputEvent::Kind> applicationEventFor(Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return InputEvent::Kind::FocusGained;
+    case SDL_WINDOWEVENT_FOCUS_LOST: return InputEvent::Kind::FocusLost;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return InputEvent::Kind::Pause;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: return InputEvent::Kind::Resume;
+    default: return std::nullopt;
+  }
+}
+
 int buttonFor(Uint8 sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT: return 0;
@@ -60,15 +77,18 @@ class SdlInputBackend : public InputBackend {
     InputEvent out;
     switch (e.type) {
       case SDL_QUIT: FrameLoop::get().requestQuit(); return;
-      case SDL_WINDOWEVENT:
+      case SDL_APP_WILLENTERBACKGROUND: out.kind = InputEvent::Kind::Pause; break;
+      case SDL_APP_DIDENTERFOREGROUND: out.kind = InputEvent::Kind::Resume; break;
+      case SDL_WINDOWEVENT: {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           Screen::windowResized();
           return;
         }
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.kind = InputEvent::Kind::FocusGained;
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.kind = InputEvent::Kind::FocusLost;
-        else return;
+        auto kind = applicationEventFor(e.window.event);
+        if (!kind) return;
+        out.kind = *kind;
         break;
+      }
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // real fingers come as finger events
         out.position = Screen::fromWindow({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});

@@ -106,6 +106,18 @@ Outcome keyCommand(const ScriptLine&) {
   return {Status::success(), untilInputDrained()};
 }
 
+// The window losing or regaining the focus, and the application going to the background and
+// coming back, as the platform reports them.
+Outcome focusCommand(const ScriptLine& l) {
+  Input::queueEvent({l.words[1] == "lost" ? K::FocusLost : K::FocusGained, 0, {}, {}, KeyCode::None});
+  return {Status::success(), untilInputDrained()};
+}
+
+Outcome pauseCommand(const ScriptLine& l) {
+  Input::queueEvent({l.words[1] == "on" ? K::Pause : K::Resume, 0, {}, {}, KeyCode::None});
+  return {Status::success(), untilInputDrained()};
+}
+
 Outcome expectObjectCommand(const ScriptLine& l) {
   SceneObject* o = findScriptObject(l.words[2]);
   if (!o) return {Error{"no object " + l.words[2] + " in the active scene or the persistent objects"}, {}};
@@ -128,6 +140,8 @@ const struct {
     {"tap", tapCommand},
     {"drag", dragCommand},
     {"key", keyCommand},
+    {"focus", focusCommand},
+    {"pause", pauseCommand},
     {"expect object", expectObjectCommand},
     {"screenshot", screenshotCommand},
 };

@@ -4,6 +4,8 @@
 //   tap @Path                the object's screen point
 //   drag @A @B [SECONDS]     press on A, move to B over SECONDS (default 0.5), release
 //   key back                 the back key, pressed for one frame
+//   focus lost|gained        the window loses or regains the focus
+//   pause on|off             the application goes to the background (minimised) and back
 //   expect object @Path active|inactive
 //   screenshot FILE.png      the current state, drawn and written at once
 // An object's screen point is the centre of its collider, else of its renderer, seen through the

@@ -110,6 +110,7 @@ const std::map<std::string, std::vector<int>>& scriptCommandArities() {
   static const std::map<std::string, std::vector<int>> a = {
       {"wait", {1}},       {"frames", {1}}, {"log", {-1}},     {"tap", {1, 2}},
       {"drag", {2, 3}},    {"key", {1}},    {"expect", {2, 3}}, {"screenshot", {1}},
+      {"focus", {1}},      {"pause", {1}},
   };
   return a;
 }
@@ -145,6 +146,9 @@ Result<Script> parseScript(const std::string& text, const std::string& file) {
     if (cmd == "drag" && (line.words[1][0] != '@' || line.words[2][0] != '@' || (n == 3 && !isNumber(line.words[3]))))
       return bad(line, "drag takes @From @To [SECONDS]");
     if (cmd == "key" && line.words[1] != "back") return bad(line, "the only key is \"back\"");
+    if (cmd == "focus" && line.words[1] != "lost" && line.words[1] != "gained")
+      return bad(line, "focus takes lost or gained");
+    if (cmd == "pause" && line.words[1] != "on" && line.words[1] != "off") return bad(line, "pause takes on or off");
     if (cmd == "expect") {
       const std::string& what = line.words[1];
       if (what == "scene" && n == 2) {

@@ -22,9 +22,15 @@ class AudioBackend {
   // Stopping a voice that has ended (or 0) does nothing.
   virtual void stop(VoiceId voice) = 0;
   virtual void setVolume(VoiceId voice, float volume) = 0;
+  // A paused voice still counts as playing: it goes on where it stopped.
   virtual bool isPlaying(VoiceId voice) const = 0;
   // Voices playing now (tests and the overlay).
   virtual int playingCount() const = 0;
+  // Pauses every voice, and those started while paused, until resumed (the application went to
+  // the background and came back).
+  virtual void setPaused(bool paused) = 0;
+  // Voices paused now.
+  virtual int pausedCount() const = 0;
 };
 
 // The backend every audio source uses (a null backend until installSound() picks one).

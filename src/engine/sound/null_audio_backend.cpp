@@ -1,7 +1,8 @@
 // The silent mixer: a voice is playing from its start until its clip's length of game time has
 // passed (looped voices until stopped), so code that cleans up finished one-shots behaves as
-// with real sound.
+// with real sound. Time spent paused does not count.
 #include <map>
+#include <optional>
 
 #include "engine/runtime/time.h"
 #include "engine/sound/audio_backend.h"
@@ -15,7 +16,7 @@ class NullAudioBackend final : public AudioBackend {
 
   VoiceId play(const AudioClip& clip, bool loop, float volume) override {
     VoiceId id = next_++;
-    voices_[id] = Voice{Time::time(), clip.length(), loop, volume};
+    voices_[id] = Voice{pausedSince_.value_or(Time::time()), clip.length(), loop, volume};
     return id;
   }
   void stop(VoiceId voice) override { voices_.erase(voice); }
@@ -31,6 +32,17 @@ class NullAudioBackend final : public AudioBackend {
     for (auto& [id, v] : voices_) n += playing(v) ? 1 : 0;
     return n;
   }
+  void setPaused(bool paused) override {
+    if (paused == pausedSince_.has_value()) return;
+    if (paused) {
+      pausedSince_ = Time::time();
+      return;
+    }
+    // Every voice goes on from where it was when the pause began.
+    for (auto& [id, v] : voices_) v.start += Time::time() - *pausedSince_;
+    pausedSince_.reset();
+  }
+  int pausedCount() const override { return pausedSince_ ? playingCount() : 0; }
 
  private:
   struct Voice {
@@ -39,8 +51,9 @@ class NullAudioBackend final : public AudioBackend {
     bool loop;
     float volume;
   };
-  static bool playing(const Voice& v) { return v.loop || Time::time() - v.start < v.length; }
+  bool playing(const Voice& v) const { return v.loop || pausedSince_.value_or(Time::time()) - v.start < v.length; }
   std::map<VoiceId, Voice> voices_;
+  std::optional<double> pausedSince_;
   VoiceId next_ = 1;
 };
 

@@ -55,6 +55,7 @@ class SdlMixerBackend final : public AudioBackend {
       return 0;
     }
     Mix_Volume(channel, mixVolume(volume));
+    if (paused_) Mix_Pause(channel);
     VoiceId id = next_++;
     // The channel's previous voice has ended; forget it so the table stays small.
     channels_.erase(owners_[static_cast<std::size_t>(channel)]);
@@ -74,6 +75,12 @@ class SdlMixerBackend final : public AudioBackend {
     return ch >= 0 && Mix_Playing(ch);
   }
   int playingCount() const override { return Mix_Playing(-1); }
+  void setPaused(bool paused) override {
+    paused_ = paused;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+  }
+  int pausedCount() const override { return Mix_Paused(-1); }
 
  private:
   int channelOf(VoiceId voice) const {
@@ -90,6 +97,7 @@ class SdlMixerBackend final : public AudioBackend {
   }
 
   bool opened_ = false;
+  bool paused_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::vector<VoiceId> owners_;  // channel -> the voice that last started on it
   std::map<VoiceId, int> channels_;

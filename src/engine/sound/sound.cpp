@@ -1,11 +1,14 @@
 #include "engine/sound/sound.h"
 
+#include "engine/input/input.h"
 #include "engine/platform/backend_table.h"
 #include "engine/platform/log.h"
 #include "engine/sound/audio_backend.h"
 
 namespace engine {
 namespace {
+
+int pauseListener = 0;  // the mixer's, while the sound layer is installed
 
 std::unique_ptr<AudioBackend>& current() {
   static std::unique_ptr<AudioBackend> backend = createNullAudioBackend();
@@ -42,9 +45,16 @@ Status installSound(const std::string& name) {
   }
   log::info(std::string("audio: using the ") + backend->name() + " mixer");
   setAudioBackend(std::move(backend));
+  // Sound stops while the application is in the background, as a phone's does.
+  if (!pauseListener)
+    pauseListener = Input::addPauseListener([](bool paused) { audioBackend().setPaused(paused); });
   return Status::success();
 }
 
-void uninstallSound() { setAudioBackend(nullptr); }
+void uninstallSound() {
+  Input::removePauseListener(pauseListener);
+  pauseListener = 0;
+  setAudioBackend(nullptr);
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// The director in the running frame: the end-of-frame order, pause / resume / quit tags, the
-// back key and its handlers, handler lists changed from several threads, routines on the root.
+// The director in the running frame: the end-of-frame order, the background, foreground and quit
+// tags, the back key and its handlers, handler lists changed from several threads, routines on
+// the root.
 #include <thread>
 
 #include "audio/ot_audio_manager.h"
@@ -32,34 +33,41 @@ struct TagCounter {
   ~TagCounter() { OTEventManager::SP().RemoveAllEvent(this); }
 };
 
+// The window's focus and pause events, as the platform reports them, through the input state
+// and the frame to the director's root behaviour.
 struct PauseCase {
   const char* name;
-  bool paused;
-  bool focused;
+  std::vector<Kind> events;
   int background, foreground;
 };
 
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
 class PauseTags : public DirectorWorld, public ::testing::WithParamInterface<PauseCase> {};
 
-TEST_P(PauseTags, FollowThePauseFlagAndTheFocus) {
+TEST_P(PauseTags, MarkTheWayToTheBackgroundAndBack) {
   boot();
   TagCounter tags;
   tags.listen();
-  if (!GetParam().focused) {
-    queue(Kind::FocusLost);
+  for (Kind kind : GetParam().events) {
+    queue(kind);
     frame();
   }
-  engine::World::get().sendApplicationPause(GetParam().paused);
   EXPECT_EQ(tags.background, GetParam().background);
   EXPECT_EQ(tags.foreground, GetParam().foreground);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PauseTags,
-                         ::testing::Values(PauseCase{"ResumedWithFocus", false, true, 0, 1},
-                                           PauseCase{"PausedWithoutFocus", true, false, 1, 0},
-                                           PauseCase{"PausedWithFocus", true, true, 0, 0},
-                                           PauseCase{"ResumedWithoutFocus", false, false, 0, 0}),
-                         [](const auto& tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, PauseTags,
+    ::testing::Values(PauseCase{"Minimised", {Kind::Pause}, 1, 0},
+                      PauseCase{"MinimisedAndRestored", {Kind::Pause, Kind::Resume}, 1, 1},
+                      PauseCase{"FocusLostThenMinimised", {Kind::FocusLost, Kind::Pause}, 1, 0},
+                      PauseCase{"FocusBackWhileMinimisedThenRestored",
+                                {Kind::Pause, Kind::FocusGained, Kind::Resume}, 1, 1},
+                      PauseCase{"FocusLostAndRegainedIsNoBackground", {Kind::FocusLost, Kind::FocusGained}, 0, 0},
+                      PauseCase{"RestoredWithoutBeingMinimised", {Kind::Resume}, 0, 0},
+                      PauseCase{"MinimisedTwiceCountsOnce", {Kind::Pause, Kind::Pause, Kind::Resume}, 1, 1}),
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(DirectorWorld, QuittingPostsEnterBackgroundOnce) {
   boot();

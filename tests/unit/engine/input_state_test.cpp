@@ -1,13 +1,16 @@
 // The input state: touch phases across frames, presses that begin and end in one frame, the
 // first finger as the primary pointer, the multi-touch switch, mouse buttons, keys, axes and
-// buttons, presses in the letterbox bars, and the screen's shape in its target.
+// buttons, presses in the letterbox bars, the screen's shape in its target, and the
+// application's focus and pause as behaviours hear of them.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/input/input.h"
+#include "engine/object/world.h"
 #include "engine/platform/screen.h"
 #include "engine/testing/engine_reset.h"
+#include "spy.h"
 
 using namespace engine;
 
@@ -188,6 +191,43 @@ TEST_F(InputTest, PressesInTheBarsBesideTheScreenAreDropped) {
     EXPECT_EQ(Input::getMouseButtonUp(1), c.seen) << "a press never seen is not released either";
     EXPECT_EQ(touches(), c.seen ? "0:ended@320,568 " : "");
   }
+}
+
+TEST_F(InputTest, FocusAndPauseChangesReachBehavioursAndListenersInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<K> events;
+    std::vector<std::string> heard;
+    bool focused, paused;
+  } cases[] = {
+      {"focus lost and regained", {K::FocusLost, K::FocusGained}, {"blur", "focus"}, true, false},
+      {"minimised: the focus goes first", {K::Pause}, {"blur", "pause", "[paused]"}, false, true},
+      {"minimised and restored: the focus comes back first", {K::Pause, K::Resume},
+       {"blur", "pause", "[paused]", "focus", "resume", "[resumed]"}, true, false},
+      {"focus lost, then minimised", {K::FocusLost, K::Pause}, {"blur", "pause", "[paused]"}, false, true},
+      {"the focus back while minimised", {K::Pause, K::FocusGained, K::Resume},
+       {"blur", "pause", "[paused]", "focus", "resume", "[resumed]"}, true, false},
+      {"repeats change nothing", {K::Pause, K::Pause, K::FocusLost, K::Resume, K::Resume},
+       {"blur", "pause", "[paused]", "focus", "resume", "[resumed]"}, true, false},
+      {"restored without being minimised", {K::Resume}, {}, true, false},
+  };
+  World::get().reset();
+  World::get().createObject("App")->addComponent<enginetest::ApplicationSpy>();
+  std::vector<std::string>& heard = enginetest::journal();
+  int listener = Input::addPauseListener([&heard](bool paused) { heard.push_back(paused ? "[paused]" : "[resumed]"); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input::reset();
+    heard.clear();
+    for (K kind : c.events) Input::queueEvent({kind, 0, {}, {}, KeyCode::None});
+    EXPECT_TRUE(heard.empty()) << "nothing is told before the frame applies the events";
+    Input::beginFrame(0);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(Input::applicationFocused(), c.focused);
+    EXPECT_EQ(Input::applicationPaused(), c.paused);
+  }
+  Input::removePauseListener(listener);
+  World::get().reset();
 }
 
 TEST(ScreenShape, TheScreenIsTheLargestPhoneShapeCentredInItsTarget) {

@@ -1,7 +1,8 @@
 // The sample scene end to end: loaded from its file, driven by a headless script, drawn by the
 // software renderer and compared with the stored reference image; the same scene in a real
 // window when an X display is there; and in a landscape target, where the screen keeps an
-// upright shape between bars that neither show nor take anything, in a window that is resized.
+// upright shape between bars that neither show nor take anything, in a window that is resized
+// and hidden.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "image_compare.h"
 #include "sample_boot.h"
+#include "spy.h"
 #include "engine/input/input.h"
 #include "engine/input/input_setup.h"
 #include "engine/object/world.h"
@@ -26,6 +28,9 @@
 #include "engine/scene/project_settings.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/sound/audio_backend.h"
+#include "engine/sound/audio_source.h"
+#include "engine/sound/sound.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -214,7 +219,7 @@ bool waitForWindowEvent(Uint8 event) {
 }
 
 // One test for the real window, so that no second window of a parallel test takes the focus.
-TEST_F(RenderSampleTest, AWindowShowsTheSampleAndKeepsItsUprightScreenUnderX) {
+TEST_F(RenderSampleTest, AWindowShowsTheSampleKeepsItsUprightScreenAndPausesWhileHiddenUnderX) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (scripts/test starts Xvfb)";
   // CTest asks for SDL's dummy video driver; this test wants the real one, kept for both windows
   // (started again in between, SDL may settle for its offscreen driver).
@@ -238,10 +243,17 @@ TEST_F(RenderSampleTest, AWindowShowsTheSampleAndKeepsItsUprightScreenUnderX) {
   st = installRenderer(options);
   ASSERT_TRUE(st) << st.error();
   ASSERT_TRUE(installInput("sdl"));  // the window's own events
+  ASSERT_TRUE(installSound("sdl"));
   loadSampleWithCrateBeside();
+  World::get().createObject("App")->addComponent<enginetest::ApplicationSpy>();
+  auto* music = World::get().createObject("Music")->addComponent<AudioSource>();
+  music->setClip(Resources::load<AudioClip>("Audio/Ok"));
+  music->setLoop(true);
+  music->play();
   SDL_Window* window = openWindow();
   ASSERT_NE(window, nullptr);
   frames(3);
+  enginetest::journal().clear();
 
   // Landscape: an upright screen between bars; clicks in the bars reach nothing.
   Letterbox shot = readLetterbox(screenshot("window_landscape.png"), {370, 0, 540, 720});
@@ -270,6 +282,19 @@ TEST_F(RenderSampleTest, AWindowShowsTheSampleAndKeepsItsUprightScreenUnderX) {
   shot = readLetterbox(screenshot("window_resized.png"), upright);
   EXPECT_EQ(shot.width, 600);
   EXPECT_EQ(shot.litOutside, 0);
+
+  // Hidden, the application pauses and so does the sound; shown again, both resume.
+  SDL_HideWindow(window);
+  frames(2);
+  EXPECT_EQ(enginetest::journal(), (std::vector<std::string>{"blur", "pause"}));
+  EXPECT_EQ(audioBackend().pausedCount(), 1);
+  EXPECT_TRUE(music->isPlaying());
+  SDL_ShowWindow(window);
+  ASSERT_TRUE(waitForWindowEvent(SDL_WINDOWEVENT_SHOWN));
+  frames(2);
+  EXPECT_EQ(enginetest::journal(), (std::vector<std::string>{"blur", "pause", "focus", "resume"}));
+  EXPECT_EQ(audioBackend().pausedCount(), 0);
+  EXPECT_TRUE(music->isPlaying());
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ TEST(ScriptParse, ErrorsNameTheLine) {
       {"tap Door\n", "tap takes X Y or @Path"},
       {"drag @A B\n", "drag takes @From @To"},
       {"key home\n", "the only key is \"back\""},
+      {"focus away\n", "focus takes lost or gained"},
+      {"pause\n", "wrong number of arguments for \"pause\""},
+      {"pause yes\n", "pause takes on or off"},
       {"expect object @A visible\n", "expect takes"},
       {"expect progress s1 done\n", "expect takes"},
   };

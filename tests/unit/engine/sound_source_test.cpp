@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/input/input.h"
+#include "engine/input/input_setup.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/runtime/frame_loop.h"
@@ -113,6 +115,31 @@ TEST_F(SoundSourceTest, OneShotPlaysForItsLengthOfGameTime) {
   frames(1);  // 0.25 s: the clip has ended
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(audioBackend().playingCount(), 0);
+}
+
+TEST_F(SoundSourceTest, VoicesStandStillWhileTheApplicationIsPaused) {
+  ASSERT_TRUE(installInput("scripted"));
+  auto application = [](InputEvent::Kind kind) {
+    Input::queueEvent({kind, 0, {}, {}, KeyCode::None});
+    frames(1);
+  };
+  AudioSource* early = makeSource(false);
+  early->play();
+  frames(2);          // 0.10 s of its 0.25 s
+  application(InputEvent::Kind::Pause);
+  AudioSource* late = makeSource(false);
+  late->play();       // started in the background: it waits too
+  frames(10);
+  EXPECT_TRUE(early->isPlaying());
+  EXPECT_TRUE(late->isPlaying());
+  EXPECT_EQ(audioBackend().pausedCount(), 2);
+  application(InputEvent::Kind::Resume);
+  EXPECT_EQ(audioBackend().pausedCount(), 0);
+  frames(2);          // with the frame that resumed, 0.15 s more: the rest of the early clip
+  EXPECT_FALSE(early->isPlaying()) << "it had 0.15 s left";
+  EXPECT_TRUE(late->isPlaying());
+  frames(3);
+  EXPECT_FALSE(late->isPlaying());
 }
 
 TEST_F(SoundSourceTest, ScaledTimeStretchesPlayback) {

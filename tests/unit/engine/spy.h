@@ -1,5 +1,6 @@
 #pragma once
-// A behaviour that records its lifecycle calls into a shared journal, for order tests.
+// Behaviours that record their lifecycle and application calls into a shared journal, for order
+// tests.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ class Spy : public engine::Behaviour {
   }
   void onDisable() override { journal().push_back(who() + ".onDisable"); }
   void onDestroy() override { journal().push_back(who() + ".onDestroy"); }
+};
+
+// Records what it hears of the application: "blur", "focus", "pause", "resume".
+class ApplicationSpy : public engine::Behaviour {
+ public:
+  void onApplicationFocus(bool focused) override { journal().push_back(focused ? "focus" : "blur"); }
+  void onApplicationPause(bool paused) override { journal().push_back(paused ? "pause" : "resume"); }
 };
 
 }  // namespace enginetest

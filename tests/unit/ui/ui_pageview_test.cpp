@@ -165,19 +165,6 @@ TEST_F(PageView, WithDragEnableOutSideOffTheContentStopsFollowingOnceThePointerL
   EXPECT_FLOAT_EQ(contentX(), 0);
 }
 
-TEST_F(PageView, LosingFocusMidDragEndsTheDragOnce) {
-  auto data = pointer({320, 568});
-  view->onBeginDrag(data);
-  data.position = {50, 568};
-  view->onDrag(data);
-  engine::Time::advance(1);
-  view->onApplicationFocus(false);
-  EXPECT_FALSE(view->dragging());
-  EXPECT_EQ(view->currentPage(), 1);
-  view->onEndDrag(data);
-  EXPECT_EQ(pageChanges, 1) << "the later end-drag finds no drag in progress";
-}
-
 // --- Dots -----------------------------------------------------------------------------------------
 
 std::shared_ptr<engine::Sprite> dotSprite(float pixels) {

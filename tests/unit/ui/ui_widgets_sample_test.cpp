@@ -1,5 +1,6 @@
 // The widgets sample scene played end to end by its walkthrough, with the game's input module
-// and the scheduler pass the director normally runs at the end of every frame.
+// and the scheduler pass the director normally runs at the end of every frame; and its page view
+// losing the focus in the middle of a drag.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "../engine/sample_boot.h"
 #include "core/schedule.h"
 #include "engine/canvas/canvas_setup.h"
+#include "engine/input/input.h"
 #include "engine/input/input_setup.h"
 #include "engine/object/world.h"
 #include "engine/physics2d/physics2d.h"
@@ -84,6 +86,31 @@ TEST_F(WidgetsSample, TheWalkthroughPlaysTheButtonThePagesAndBothDrops) {
   EXPECT_EQ(pages->totalPage(), 2);
   EXPECT_EQ(pages->currentPage(), 1);
   EXPECT_EQ(DragManager::SP().CurrentDrag(), nullptr);
+}
+
+TEST_F(WidgetsSample, LosingTheFocusMidDragEndsThePageViewsDrag) {
+  auto* pages = World::get().findByPath("Canvas/Pages")->getComponent<OTPageView>();
+  auto point = [](const char* path) { return *screenPointOf(*World::get().findByPath(path)); };
+  auto touch = [](InputEvent::Kind kind, Vec2 at) { Input::queueEvent({kind, 0, at, {}, KeyCode::None}); };
+  for (int i = 0; i < 3; ++i) FrameLoop::get().runFrame(1.0f / 60);
+  const Vec2 from = point("Canvas/Pages/SwipeRight"), to = point("Canvas/Pages/SwipeLeft");
+  // A slow drag over most of the view, still held when the window loses the focus.
+  touch(InputEvent::Kind::TouchDown, from);
+  for (int i = 1; i <= 40; ++i) {
+    touch(InputEvent::Kind::TouchMove, from + (to - from) * (static_cast<float>(i) / 40));
+    FrameLoop::get().runFrame(1.0f / 60);
+  }
+  ASSERT_TRUE(pages->dragging());
+  Input::queueEvent({InputEvent::Kind::FocusLost, 0, {}, {}, KeyCode::None});
+  FrameLoop::get().runFrame(1.0f / 60);
+  EXPECT_FALSE(pages->dragging());
+  EXPECT_EQ(pages->currentPage(), 1) << "the drag ends as a release there would";
+
+  Input::queueEvent({InputEvent::Kind::FocusGained, 0, {}, {}, KeyCode::None});
+  touch(InputEvent::Kind::TouchUp, to);
+  for (int i = 0; i < 120; ++i) FrameLoop::get().runFrame(1.0f / 60);
+  EXPECT_EQ(pages->currentPage(), 1) << "the later release ends nothing more";
+  EXPECT_FALSE(pages->gliding());
 }
 
 }  // namespace
