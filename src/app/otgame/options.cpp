@@ -157,7 +157,7 @@ std::string usage() {
   --script FILE         run a script of commands (taps, drags, expectations)
   --record FILE         record this session's input as a script
   --screenshot FILE     write what the screen shows to FILE (PNG) at exit
-  --size WxH            screen size in pixels (headless default 640x1136)
+  --size WxH            window or headless image size; the game keeps its upright phone shape inside, between bars
   --scene NAME          open this scene instead of the first one
   --level ID            start straight into the level with this id
   --resources DIR       the assets folder (holding Resources/ and Scenes/)
