@@ -173,7 +173,6 @@ Result<Script> loadScript(const std::string& path) {
 
 void ScriptRunner::registerCommand(const std::string& name, Command command) { commands()[name] = std::move(command); }
 
-void ScriptRunner::removeCommand(const std::string& name) { commands().erase(name); }
 
 bool ScriptRunner::hasCommand(const std::string& name) { return commands().count(name) > 0; }
 

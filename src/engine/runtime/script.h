@@ -45,8 +45,6 @@ class ScriptRunner {
 
   // Commands every runner knows; layers add theirs at start-up (tap, drag, screenshot, ...).
   static void registerCommand(const std::string& name, Command command);
-  // Forgets a command a layer registered (its uninstall); nothing for an unknown name.
-  static void removeCommand(const std::string& name);
   static bool hasCommand(const std::string& name);
 
   explicit ScriptRunner(Script script);
