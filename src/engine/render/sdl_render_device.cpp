@@ -26,6 +26,7 @@ void SdlRenderDevice::rendererReady() {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
   textureFormat_ = info.num_texture_formats > 0 ? info.texture_formats[0] : Texture::kPixelFormat;
+  pixelFormat_ = SDL_AllocFormat(textureFormat_);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
@@ -38,6 +39,8 @@ void SdlRenderDevice::closeRenderer() {
   uploads_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
+  if (pixelFormat_) SDL_FreeFormat(pixelFormat_);
+  pixelFormat_ = nullptr;
 }
 
 void SdlRenderDevice::placeScreen(int width, int height, float shape, float unitsPerPixel) {
@@ -50,20 +53,33 @@ void SdlRenderDevice::placeScreen(int width, int height, float shape, float unit
       unitsPerPixel);
 }
 
-SDL_Texture* SdlRenderDevice::textureFor(const Texture& t) {
+SdlRenderDevice::Upload* SdlRenderDevice::uploadFor(const Texture& t) {
   auto it = uploads_.find(&t);
-  if (it != uploads_.end()) return it->second.texture;
+  if (it != uploads_.end()) return &it->second;
   // A software renderer's texture lives in memory and can be read back: it becomes the only
   // copy of the pixels. A GPU's copy cannot be read cheaply, so the texture keeps its own.
   bool takePixels = software_ && t.pixels();
-  Upload up{upload(t, takePixels), false};
+  Upload up;
+  up.texture = upload(t, takePixels, up.opaque);
   t.attach(this);
   if (up.texture && takePixels) up.holdsPixels = t.givePixels(this);
-  uploads_[&t] = up;
-  return up.texture;
+  return &(uploads_[&t] = std::move(up));
 }
 
-SDL_Texture* SdlRenderDevice::upload(const Texture& t, bool takePixels) {
+namespace {
+bool allOpaque(const SDL_Surface* s) {
+  Uint32 amask = s->format->Amask;
+  if (amask == 0) return true;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & amask) != amask) return false;
+  }
+  return true;
+}
+}  // namespace
+
+SDL_Texture* SdlRenderDevice::upload(const Texture& t, bool takePixels, bool& opaque) {
   SDL_Surface* owned = t.pixels() ? nullptr : t.copyPixels();
   const SDL_Surface* pixels = t.pixels() ? t.pixels() : owned;
   if (!pixels) return nullptr;
@@ -74,6 +90,7 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& t, bool takePixels) {
     if (!converted) return nullptr;
     pixels = converted;
   }
+  opaque = pixels->format->BytesPerPixel == 4 && allOpaque(pixels);
   int access = takePixels ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
   SDL_Texture* tex = SDL_CreateTexture(renderer_, textureFormat_, access, pixels->w, pixels->h);
   if (tex && SDL_UpdateTexture(tex, nullptr, pixels->pixels, pixels->pitch) != 0) {
@@ -164,32 +181,82 @@ SDL_FRect targetRect(const QuadRectangle& q, const SDL_Rect& screen, bool wholeP
   return {left, top, right - left, bottom - top};
 }
 
-// Copies a textured rectangle, mirrored when texture and position run opposite ways.
-void copyRectangle(SDL_Renderer* renderer, SDL_Texture* tex, const Texture& texture, const QuadRectangle& q,
-                   const SDL_FRect& dst) {
+// The texels a rectangle shows.
+SDL_Rect sourceRect(const Texture& texture, const QuadRectangle& q) {
   auto tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
   float u0 = std::min(q.uLeft, q.uRight), u1 = std::max(q.uLeft, q.uRight);
   float v0 = std::min(q.vTop, q.vBottom), v1 = std::max(q.vTop, q.vBottom);
   int x0 = static_cast<int>(std::lround(u0 * tw)), x1 = static_cast<int>(std::lround(u1 * tw));
   int y0 = static_cast<int>(std::lround(v0 * th)), y1 = static_cast<int>(std::lround(v1 * th));
-  SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-  int flip = (q.uLeft > q.uRight ? SDL_FLIP_HORIZONTAL : 0) | (q.vTop > q.vBottom ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(tex, to8(q.color.r), to8(q.color.g), to8(q.color.b));
-  SDL_SetTextureAlphaMod(tex, to8(q.color.a));
-  // The software renderer copies unmirrored rectangles with a plain blit.
-  if (flip == 0) SDL_RenderCopyF(renderer, tex, &src, &dst);
-  else SDL_RenderCopyExF(renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  // Triangles drawn later are modulated by their vertex colours only.
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
+  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
+Uint8 modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
 }  // namespace
+
+std::optional<SDL_Color> SdlRenderDevice::plainColour(Upload& up, const SDL_Rect& src) {
+  std::uint64_t key = (static_cast<std::uint64_t>(src.x & 0xffff) << 48) | (static_cast<std::uint64_t>(src.y & 0xffff) << 32) |
+                      (static_cast<std::uint64_t>(src.w & 0xffff) << 16) | static_cast<std::uint64_t>(src.h & 0xffff);
+  auto known = up.plainRects.find(key);
+  if (known != up.plainRects.end()) return known->second;
+  std::optional<SDL_Color> colour;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (pixelFormat_ && pixelFormat_->BytesPerPixel == 4 && SDL_LockTexture(up.texture, &src, &pixels, &pitch) == 0) {
+    Uint32 first = *static_cast<const Uint32*>(pixels);
+    bool plain = true;
+    for (int y = 0; y < src.h && plain; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+      for (int x = 0; x < src.w && plain; ++x) plain = row[x] == first;
+    }
+    SDL_UnlockTexture(up.texture);
+    if (plain) {
+      SDL_Color c;
+      SDL_GetRGBA(first, pixelFormat_, &c.r, &c.g, &c.b, &c.a);
+      colour = c;
+    }
+  }
+  up.plainRects[key] = colour;
+  return colour;
+}
+
+// Copies a textured rectangle, mirrored when texture and position run opposite ways. In
+// software, a stretched rectangle of one colour (a dimmer, the middle of a sliced panel) is
+// filled, and an opaque texture copied without blending: the result is the same, the cost a
+// fraction of the scaling blitter's.
+void SdlRenderDevice::copyRectangle(Upload& up, const Texture& texture, const QuadRectangle& q, const SDL_FRect& dst,
+                                    BlendMode blend) {
+  SDL_Texture* tex = up.texture;
+  SDL_Rect src = sourceRect(texture, q);
+  Uint8 r = to8(q.color.r), g = to8(q.color.g), b = to8(q.color.b), a = to8(q.color.a);
+  bool scaled = src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h);
+  if (scaled && up.holdsPixels) {
+    if (auto c = plainColour(up, src)) {
+      SDL_SetRenderDrawColor(renderer_, modulate(c->r, r), modulate(c->g, g), modulate(c->b, b), modulate(c->a, a));
+      SDL_RenderFillRectF(renderer_, &dst);
+      return;
+    }
+  }
+  bool noBlending = software_ && up.opaque && a == 255 && blend == BlendMode::Alpha;
+  SDL_SetTextureBlendMode(tex, noBlending ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+  int flip = (q.uLeft > q.uRight ? SDL_FLIP_HORIZONTAL : 0) | (q.vTop > q.vBottom ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(tex, r, g, b);
+  SDL_SetTextureAlphaMod(tex, a);
+  // The software renderer copies unmirrored rectangles with a plain blit.
+  if (flip == 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // Triangles drawn later are modulated by their vertex colours only, blended as asked.
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+}
 
 void SdlRenderDevice::drawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                BlendMode blend) {
   if (vertices.empty()) return;
-  SDL_Texture* tex = texture ? textureFor(*texture) : nullptr;
+  Upload* up = texture ? uploadFor(*texture) : nullptr;
+  SDL_Texture* tex = up ? up->texture : nullptr;
   if (texture && !tex) return;
   if (tex) SDL_SetTextureBlendMode(tex, sdlBlend(blend));
   SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
@@ -213,8 +280,9 @@ void SdlRenderDevice::drawMesh(const Texture* texture, std::span<const Vertex> v
     }
     SDL_FRect dst = targetRect(*rect, screen_, software_);
     if (dst.w <= 0 || dst.h <= 0) continue;  // covers no pixel centre, as its triangles would not
+    if (rect->color.a <= 0 && blend != BlendMode::None) continue;  // invisible
     if (tex) {
-      copyRectangle(renderer_, tex, *texture, *rect, dst);
+      copyRectangle(*up, *texture, *rect, dst, blend);
       ++counts_.copies;
     } else {
       SDL_SetRenderDrawColor(renderer_, to8(rect->color.r), to8(rect->color.g), to8(rect->color.b), to8(rect->color.a));

@@ -7,9 +7,11 @@
 // pixels (origin top left) here. Internal to the render folder.
 #include <SDL.h>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/quad_rectangle.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture.h"
 
@@ -59,15 +61,23 @@ class SdlRenderDevice : public RenderDevice, public TextureHolder {
   struct Upload {
     SDL_Texture* texture = nullptr;  // null when the upload failed (not retried every frame)
     bool holdsPixels = false;        // the texture gave its pixels over (software renderers)
+    bool opaque = false;             // every texel opaque: copied without blending
+    // Texture rectangles (x, y, w, h packed) known to be of one colour, or not.
+    std::unordered_map<std::uint64_t, std::optional<SDL_Color>> plainRects;
   };
-  SDL_Texture* textureFor(const Texture& t);
-  SDL_Texture* upload(const Texture& t, bool takePixels);
+  Upload* uploadFor(const Texture& t);
+  SDL_Texture* upload(const Texture& t, bool takePixels, bool& opaque);
+  // The colour of a texture rectangle that has one (software renderers, pixels held here).
+  std::optional<SDL_Color> plainColour(Upload& up, const SDL_Rect& src);
+  void copyRectangle(Upload& up, const Texture& texture, const QuadRectangle& q, const SDL_FRect& dst,
+                     BlendMode blend);
   void drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices);
 
   std::unordered_map<const Texture*, Upload> uploads_;
   std::vector<SDL_Vertex> buffer_;
   std::vector<int> pendingIndices_;
   std::uint32_t textureFormat_ = 0;  // the renderer's preferred (native) texture format
+  SDL_PixelFormat* pixelFormat_ = nullptr;  // of textureFormat_
   bool software_ = false;
   DrawCounts counts_;
 };

@@ -158,38 +158,43 @@ class SdlDeviceTest : public ::testing::Test {
 };
 
 TEST_F(SdlDeviceTest, RectanglesAreCopiedOrFilledAndLookAsTheirTrianglesDo) {
-  auto texture = patternTexture();
+  auto pattern = patternTexture();
+  auto plain = Texture::solid(8, 8, Color{0.8f, 0.6f, 0.4f, 0.8f});
+  auto opaque = Texture::solid(8, 8, Color{0.2f, 0.9f, 0.5f, 1});
   const Color background{0.2f, 0.4f, 0.6f, 1};
   const Color white = Color::white();
   struct Case {
     const char* what;
-    bool textured;
+    std::shared_ptr<Texture> texture;  // null: a plain rectangle
     std::vector<Vertex> vertices;
     BlendMode blend;
   } cases[] = {
-      {"texture at whole pixels", true, quad({10, 20, 40, 40}, white), BlendMode::Alpha},
-      {"texture at fractions of a pixel", true, quad({10.4f, 20.7f, 39.6f, 40.5f}, white), BlendMode::Alpha},
-      {"texture twice its size", true, quad({5, 5, 80, 80}, white), BlendMode::Alpha},
-      {"texture shrunk", true, quad({30, 30, 30, 30}, white), BlendMode::Alpha},
-      {"texture tinted and half transparent", true, quad({10, 20, 40, 40}, {1, 0.5f, 0.25f, 0.5f}), BlendMode::Alpha},
-      {"texture mirrored", true, quad({10, 20, 40, 40}, white, 1, 0), BlendMode::Alpha},
-      {"texture added", true, quad({10, 20, 40, 40}, white), BlendMode::Additive},
-      {"corners in the order UI meshes once used", true, quad({10, 20, 40, 40}, white, 0, 1, {0, 3, 2, 1}),
+      {"texture at whole pixels", pattern, quad({10, 20, 40, 40}, white), BlendMode::Alpha},
+      {"texture at fractions of a pixel", pattern, quad({10.4f, 20.7f, 39.6f, 40.5f}, white), BlendMode::Alpha},
+      {"texture twice its size", pattern, quad({5, 5, 80, 80}, white), BlendMode::Alpha},
+      {"texture shrunk", pattern, quad({30, 30, 30, 30}, white), BlendMode::Alpha},
+      {"texture tinted and half transparent", pattern, quad({10, 20, 40, 40}, {1, 0.5f, 0.25f, 0.5f}), BlendMode::Alpha},
+      {"texture mirrored", pattern, quad({10, 20, 40, 40}, white, 1, 0), BlendMode::Alpha},
+      {"texture added", pattern, quad({10, 20, 40, 40}, white), BlendMode::Additive},
+      {"corners in the order UI meshes once used", pattern, quad({10, 20, 40, 40}, white, 0, 1, {0, 3, 2, 1}),
        BlendMode::Alpha},
-      {"plain colour, half transparent", false, quad({12.5f, 7.25f, 50, 33}, {1, 0, 0, 0.5f}), BlendMode::Alpha},
-      {"plain colour, added", false, quad({12, 7, 50, 33}, {0, 0.5f, 0, 1}), BlendMode::Additive},
+      {"one-colour texture stretched and tinted", plain, quad({3, 9, 70, 50}, {0.5f, 1, 1, 0.75f}), BlendMode::Alpha},
+      {"one-colour texture stretched and added", plain, quad({3, 9, 70, 50}, white), BlendMode::Additive},
+      {"opaque texture stretched", opaque, quad({3, 9, 70, 50}, white), BlendMode::Alpha},
+      {"plain colour, half transparent", nullptr, quad({12.5f, 7.25f, 50, 33}, {1, 0, 0, 0.5f}), BlendMode::Alpha},
+      {"plain colour, added", nullptr, quad({12, 7, 50, 33}, {0, 0.5f, 0, 1}), BlendMode::Additive},
   };
   ASSERT_TRUE(installRenderer({"software", kWidth, kHeight}));
   for (const Case& c : cases) {
-    const Texture* tex = c.textured ? texture.get() : nullptr;
+    const Texture* tex = c.texture.get();
     DrawCounts before = device().drawCounts();
     device().beginFrame();
     device().clear(background);
     device().drawMesh(tex, c.vertices, kQuadIndices, c.blend);
     device().endFrame();
     DrawCounts after = device().drawCounts();
-    EXPECT_EQ(after.copies - before.copies, c.textured ? 1 : 0) << c.what;
-    EXPECT_EQ(after.fills - before.fills, c.textured ? 0 : 1) << c.what;
+    EXPECT_EQ(after.copies - before.copies, tex ? 1 : 0) << c.what;
+    EXPECT_EQ(after.fills - before.fills, tex ? 0 : 1) << c.what;
     EXPECT_EQ(after.geometryCalls, before.geometryCalls) << c.what;
 
     auto drawn = device().readPixels();
