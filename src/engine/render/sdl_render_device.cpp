@@ -155,7 +155,8 @@ void SdlRenderDevice::clear(Color c) {
   SDL_RenderFillRect(renderer_, &clip_);
 }
 
-void SdlRenderDevice::drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRenderDevice::drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                                    BlendMode blend) {
   buffer_.resize(vertices.size());
   auto ox = static_cast<float>(screen_.x), oy = static_cast<float>(screen_.y + screen_.h);
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -165,6 +166,7 @@ void SdlRenderDevice::drawTriangles(SDL_Texture* tex, std::span<const Vertex> ve
                             {v.uv.x, v.uv.y}};
   }
   ++counts_.geometryCalls;
+  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
   SDL_RenderGeometry(renderer_, tex, buffer_.data(), static_cast<int>(buffer_.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
@@ -192,6 +194,14 @@ SDL_Rect sourceRect(const Texture& texture, const QuadRectangle& q) {
 }
 
 Uint8 modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
+// An opaque colour blended is the colour itself: SDL's plain fill is many times faster.
+void fillRectangle(SDL_Renderer* renderer, const SDL_FRect& dst, SDL_Color c, BlendMode blend) {
+  bool opaque = c.a == 255 && blend == BlendMode::Alpha;
+  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer, &dst);
+}
 
 }  // namespace
 
@@ -233,8 +243,7 @@ void SdlRenderDevice::copyRectangle(Upload& up, const Texture& texture, const Qu
   bool scaled = src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h);
   if (scaled && up.holdsPixels) {
     if (auto c = plainColour(up, src)) {
-      SDL_SetRenderDrawColor(renderer_, modulate(c->r, r), modulate(c->g, g), modulate(c->b, b), modulate(c->a, a));
-      SDL_RenderFillRectF(renderer_, &dst);
+      fillRectangle(renderer_, dst, {modulate(c->r, r), modulate(c->g, g), modulate(c->b, b), modulate(c->a, a)}, blend);
       return;
     }
   }
@@ -259,9 +268,8 @@ void SdlRenderDevice::drawMesh(const Texture* texture, std::span<const Vertex> v
   SDL_Texture* tex = up ? up->texture : nullptr;
   if (texture && !tex) return;
   if (tex) SDL_SetTextureBlendMode(tex, sdlBlend(blend));
-  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
   if (indices.size() % 6 != 0) {
-    drawTriangles(tex, vertices, indices);
+    drawTriangles(tex, vertices, indices, blend);
     return;
   }
   // Rectangles are copied or filled; runs of other triangles between them keep their order.
@@ -275,7 +283,7 @@ void SdlRenderDevice::drawMesh(const Texture* texture, std::span<const Vertex> v
       continue;
     }
     if (!rest.empty()) {
-      drawTriangles(tex, vertices, rest);
+      drawTriangles(tex, vertices, rest, blend);
       rest.clear();
     }
     SDL_FRect dst = targetRect(*rect, screen_, software_);
@@ -285,12 +293,11 @@ void SdlRenderDevice::drawMesh(const Texture* texture, std::span<const Vertex> v
       copyRectangle(*up, *texture, *rect, dst, blend);
       ++counts_.copies;
     } else {
-      SDL_SetRenderDrawColor(renderer_, to8(rect->color.r), to8(rect->color.g), to8(rect->color.b), to8(rect->color.a));
-      SDL_RenderFillRectF(renderer_, &dst);
+      fillRectangle(renderer_, dst, {to8(rect->color.r), to8(rect->color.g), to8(rect->color.b), to8(rect->color.a)}, blend);
       ++counts_.fills;
     }
   }
-  if (!rest.empty()) drawTriangles(tex, vertices, rest);
+  if (!rest.empty()) drawTriangles(tex, vertices, rest, blend);
 }
 
 Result<SDL_Surface*> SdlRenderDevice::readPixels() {

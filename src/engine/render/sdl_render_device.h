@@ -71,7 +71,7 @@ class SdlRenderDevice : public RenderDevice, public TextureHolder {
   std::optional<SDL_Color> plainColour(Upload& up, const SDL_Rect& src);
   void copyRectangle(Upload& up, const Texture& texture, const QuadRectangle& q, const SDL_FRect& dst,
                      BlendMode blend);
-  void drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices);
+  void drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
 
   std::unordered_map<const Texture*, Upload> uploads_;
   std::vector<SDL_Vertex> buffer_;

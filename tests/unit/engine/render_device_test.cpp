@@ -183,6 +183,7 @@ TEST_F(SdlDeviceTest, RectanglesAreCopiedOrFilledAndLookAsTheirTrianglesDo) {
       {"opaque texture stretched", opaque, quad({3, 9, 70, 50}, white), BlendMode::Alpha},
       {"plain colour, half transparent", nullptr, quad({12.5f, 7.25f, 50, 33}, {1, 0, 0, 0.5f}), BlendMode::Alpha},
       {"plain colour, added", nullptr, quad({12, 7, 50, 33}, {0, 0.5f, 0, 1}), BlendMode::Additive},
+      {"plain colour, opaque", nullptr, quad({12, 7, 50, 33}, {0.3f, 0.6f, 0.9f, 1}), BlendMode::Alpha},
   };
   ASSERT_TRUE(installRenderer({"software", kWidth, kHeight}));
   for (const Case& c : cases) {
