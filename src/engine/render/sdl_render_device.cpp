@@ -87,7 +87,10 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& t, bool takePixels, bool& op
   SDL_Surface* converted = nullptr;
   if (pixels->format->format != textureFormat_) {
     converted = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(pixels), textureFormat_, 0);
-    if (!converted) return nullptr;
+    if (!converted) {
+      if (owned) SDL_FreeSurface(owned);
+      return nullptr;
+    }
     pixels = converted;
   }
   opaque = pixels->format->BytesPerPixel == 4 && allOpaque(pixels);
@@ -114,6 +117,8 @@ void SdlRenderDevice::textureDestroyed(const Texture& t) {
   uploads_.erase(it);
 }
 
+// Only textures whose pixels the device took are read: streaming textures of the software
+// renderer, whose lock hands out the texture's own memory.
 SDL_Surface* SdlRenderDevice::copyPixelsOf(const Texture& t) {
   auto it = uploads_.find(&t);
   if (it == uploads_.end() || !it->second.texture) return nullptr;
