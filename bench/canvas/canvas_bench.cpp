@@ -1,6 +1,7 @@
 // A frame of a canvas with 300 widgets (alpha-blended 48 x 48 images at fixed places, every
-// third one a button) at 640 x 1136: layout and draw through the software renderer, against a
-// bare SDL loop that draws the same quads with the same software renderer in the same run; and
+// third one a button) at 640 x 1136: layout and draw through the software renderer, against the
+// floor, a bare SDL loop that copies the same quads (SDL_RenderCopy, native texture format) with
+// the same software renderer in the same run; and
 // text drawn through the glyph cache, unchanged (no rasterisation at all) or changing every frame.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "engine/input/input_setup.h"
 #include "engine/object/world.h"
 #include "engine/render/render_setup.h"
+#include "engine/render/render_system.h"
 #include "engine/runtime/frame_loop.h"
 
 using namespace engine;
@@ -62,7 +64,10 @@ void runCanvasFrames(benchmark::State& state, const char* backend) {
   }
   buildWidgets();
   for (int i = 0; i < 3; ++i) FrameLoop::get().runFrame(1.0f / 60);
+  auto* sdl = dynamic_cast<SdlRenderDevice*>(RenderSystem::get().device());
+  DrawCounts before = sdl ? sdl->drawCounts() : DrawCounts{};
   for (auto _ : state) FrameLoop::get().runFrame(1.0f / 60);
+  if (sdl) bench::reportDrawCounts(state, before, sdl->drawCounts());
   state.counters["widgets"] = kWidgets;
   World::get().reset();
   uninstallRenderer();
@@ -71,38 +76,13 @@ void runCanvasFrames(benchmark::State& state, const char* backend) {
 
 void BM_CanvasFrameSoftware(benchmark::State& state) { runCanvasFrames(state, "software"); }
 
-// The floor: the same quads, drawn by SDL's software renderer from one vertex list.
-void BM_BareSdlSoftwareQuads(benchmark::State& state) {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  SDL_Surface* quad = quadSurface();
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, quad);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  for (const SDL_Point& p : quadPositions()) {
-    int base = static_cast<int>(vertices.size());
-    float x0 = static_cast<float>(p.x), y0 = static_cast<float>(p.y);
-    float x1 = x0 + kQuad, y1 = y0 + kQuad;
-    SDL_Color white{255, 255, 255, 255};
-    vertices.push_back({{x0, y1}, white, {0, 1}});
-    vertices.push_back({{x0, y0}, white, {0, 0}});
-    vertices.push_back({{x1, y0}, white, {1, 0}});
-    vertices.push_back({{x1, y1}, white, {1, 1}});
-    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
-  }
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    SDL_RenderFlush(renderer);
-  }
+// The floor: the same quads, each copied by SDL_RenderCopy from a texture in the renderer's
+// native format, with the same software renderer.
+void BM_FloorSdlRenderCopyNative(benchmark::State& state) {
+  bench::BareSdlQuads loop(640, 1136, kQuad, quadPositions());
+  for (auto _ : state) loop.frame();
   state.counters["widgets"] = kWidgets;
-  SDL_DestroyTexture(texture);
-  SDL_FreeSurface(quad);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
+  state.SetLabel(bench::kFloorLabel);
 }
 
 // 40 texts (English and Chinese) meshed as a draw would; `change` rewrites every text per frame.
@@ -147,6 +127,6 @@ void BM_TextFrameChanging(benchmark::State& state) { runTextFrames(state, true);
 }  // namespace
 
 BENCHMARK(BM_CanvasFrameSoftware)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSdlSoftwareQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorSdlRenderCopyNative)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFrameUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFrameChanging)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,15 @@
 #pragma once
 // Shared by the render benchmarks (and open to the other layers' ones): a test quad with a
-// half-transparent rim, seeded random positions, and the bare SDL loop that draws those quads
-// with the software renderer, the floor an engine frame is compared with.
+// half-transparent rim, seeded random positions, and the floor an engine frame is compared
+// with: the fastest plain SDL loop for the same picture, one SDL_RenderCopy per quad from a
+// texture in the renderer's native format, with the software renderer.
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
+
+#include "engine/render/sdl_render_device.h"
 
 namespace bench {
 
@@ -37,13 +41,18 @@ inline std::vector<SDL_Point> quadPositions(int count, int size, int width, int 
 
 // The bare loop: one software renderer on an offscreen surface, clear, one alpha-blended copy
 // per quad, flush. Call `frame()` once per iteration.
+inline constexpr const char* kFloorLabel = "floor: SDL_RenderCopy per quad, native texture format, software";
 class BareSdlQuads {
  public:
   BareSdlQuads(int width, int height, int size, std::vector<SDL_Point> positions)
       : size_(size), positions_(std::move(positions)) {
     target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(target_);
-    quad_ = makeQuadSurface(size);
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    SDL_Surface* rgba = makeQuadSurface(size);
+    quad_ = SDL_ConvertSurfaceFormat(rgba, info.texture_formats[0], 0);
+    SDL_FreeSurface(rgba);
     texture_ = SDL_CreateTextureFromSurface(renderer_, quad_);
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   }
@@ -74,5 +83,15 @@ class BareSdlQuads {
   SDL_Surface* quad_ = nullptr;
   SDL_Texture* texture_ = nullptr;
 };
+
+// How the engine's frames drew, per frame: rectangles copied and filled, and geometry calls
+// (what the fast path missed).
+inline void reportDrawCounts(benchmark::State& state, const engine::DrawCounts& before,
+                             const engine::DrawCounts& after) {
+  auto perFrame = [&](long n) { return benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations); };
+  state.counters["copies"] = perFrame(after.copies - before.copies);
+  state.counters["fills"] = perFrame(after.fills - before.fills);
+  state.counters["geometry_calls"] = perFrame(after.geometryCalls - before.geometryCalls);
+}
 
 }  // namespace bench

@@ -1,7 +1,8 @@
 // One frame of a busy scene: 500 alpha-blended 64 x 64 sprites and 200 colliders (a quarter of
 // them triggers), with the pointer event system running, at 640 x 1136. Measured with the
-// software renderer, with the null renderer (the engine's own work), and against a bare SDL
-// loop that draws the same quads with the same software renderer, as the floor.
+// software renderer, with the null renderer (the engine's own work), and against the floor: a
+// bare SDL loop that copies the same quads from a texture in the renderer's native format with
+// the same software renderer (bench_quads.h).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -14,6 +15,8 @@
 #include "engine/pointer/physics2d_raycaster.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_setup.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sdl_render_device.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/frame_loop.h"
 
@@ -68,7 +71,10 @@ void runEngineFrames(benchmark::State& state, const char* backend) {
   // A finger resting on the screen keeps the raycast and pointer processing busy.
   Input::queueEvent({InputEvent::Kind::TouchDown, 0, {320, 568}, {}, KeyCode::None});
   for (int i = 0; i < 3; ++i) FrameLoop::get().runFrame(1.0f / 60);
+  auto* sdl = dynamic_cast<SdlRenderDevice*>(RenderSystem::get().device());
+  DrawCounts before = sdl ? sdl->drawCounts() : DrawCounts{};
   for (auto _ : state) FrameLoop::get().runFrame(1.0f / 60);
+  if (sdl) bench::reportDrawCounts(state, before, sdl->drawCounts());
   World::get().reset();
   uninstallRenderer();
   uninstallInput();
@@ -78,14 +84,15 @@ void runEngineFrames(benchmark::State& state, const char* backend) {
 void BM_EngineFrameSoftware(benchmark::State& state) { runEngineFrames(state, "software"); }
 void BM_EngineFrameNull(benchmark::State& state) { runEngineFrames(state, "null"); }
 
-void BM_BareSdlSoftwareQuads(benchmark::State& state) {
+void BM_FloorSdlRenderCopyNative(benchmark::State& state) {
   bench::BareSdlQuads loop(640, 1136, kQuad, quadPositions());
   for (auto _ : state) loop.frame();
+  state.SetLabel(bench::kFloorLabel);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BareSdlSoftwareQuads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSdlRenderCopyNative)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineFrameNull)->Unit(benchmark::kMicrosecond);
 

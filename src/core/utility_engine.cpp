@@ -20,11 +20,11 @@ int OTUtility::RenederSorting(const engine::Renderer& a, const engine::Renderer&
 }
 
 bool OTUtility::SaveJPG(const std::string& path, const engine::Texture& texture) {
-  if (!texture.surface() || IMG_SaveJPG(texture.surface(), path.c_str(), 100) != 0) {
-    engine::log::error(path + ": cannot write the JPEG: " + SDL_GetError());
-    return false;
-  }
-  return true;
+  SDL_Surface* pixels = texture.copyPixels();
+  bool written = pixels && IMG_SaveJPG(pixels, path.c_str(), 100) == 0;
+  if (!written) engine::log::error(path + ": cannot write the JPEG: " + SDL_GetError());
+  if (pixels) SDL_FreeSurface(pixels);
+  return written;
 }
 
 engine::SceneObject* OTUtility::GetTopObject(const std::string& name) {

@@ -10,10 +10,10 @@ namespace engine {
 void UIMesh::addQuad(Rect r, Rect uv, Color color) {
   int base = static_cast<int>(vertices.size());
   vertices.push_back({{r.x, r.y}, color, {uv.x, uv.height}});
-  vertices.push_back({{r.x, r.yMax()}, color, {uv.x, uv.y}});
-  vertices.push_back({{r.xMax(), r.yMax()}, color, {uv.width, uv.y}});
   vertices.push_back({{r.xMax(), r.y}, color, {uv.width, uv.height}});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  vertices.push_back({{r.xMax(), r.yMax()}, color, {uv.width, uv.y}});
+  vertices.push_back({{r.x, r.yMax()}, color, {uv.x, uv.y}});
+  for (int i : kQuadIndices) indices.push_back(base + i);
 }
 
 void Graphic::reflect(ClassBuilder<Graphic>& b) {

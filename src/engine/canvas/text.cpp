@@ -108,7 +108,7 @@ void Text::compose(const Layout& lay) {
   ++compositions_;
   int w = std::max(1, static_cast<int>(std::ceil(lay.width)));
   int h = std::max(1, static_cast<int>(std::ceil(lay.lineHeight * static_cast<float>(lay.lines.size()))));
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, Texture::kPixelFormat);
   if (!target) {
     texture_ = nullptr;
     return;

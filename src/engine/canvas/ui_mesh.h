@@ -18,8 +18,8 @@ struct UIMesh {
     vertices.clear();
     indices.clear();
   }
-  // A quad from corners bottom-left, top-left, top-right, bottom-right (`rect`) and texture
-  // coordinates `uv` (u0, v0 top left .. u1, v1 bottom right, as Sprite::uvRect gives them).
+  // The quad of `rect`, corners in the order of kQuadIndices, with texture coordinates `uv`
+  // (u0, v0 top left .. u1, v1 bottom right, as Sprite::uvRect gives them).
   void addQuad(Rect rect, Rect uv, Color color);
 };
 

@@ -12,8 +12,7 @@ void MeshBatch::addQuad(const Texture* texture, const Vertex (&corners)[4], Blen
   switchTo(texture, blend);
   int base = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), corners, corners + 4);
-  // Two triangles sharing the diagonal from bottom-left to top-right.
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  for (int i : kQuadIndices) indices_.push_back(base + i);
 }
 
 void MeshBatch::addMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,

@@ -16,7 +16,7 @@ class MeshBatch {
   MeshBatch& operator=(const MeshBatch&) = delete;
 
   RenderDevice& device() { return device_; }
-  // A quad in the order bottom-left, bottom-right, top-right, top-left.
+  // A quad in the order of kQuadIndices: bottom-left, bottom-right, top-right, top-left.
   void addQuad(const Texture* texture, const Vertex (&corners)[4], BlendMode blend = BlendMode::Alpha);
   // Any triangle mesh (indices into `vertices`).
   void addMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,

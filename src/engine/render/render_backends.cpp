@@ -1,11 +1,12 @@
-// The three backends: a resizable SDL window, an offscreen software surface, and the null
-// device. The game's screen has a shape the design adapts to (Screen::shapeFor); in a target of
+// The backends: a resizable SDL window (accelerated or software), an offscreen software
+// surface, and the null device. The game's screen has a shape the design adapts to (Screen::shapeFor); in a target of
 // another shape it is centred with black bars. A window keeps the shape it started with and is
 // laid out again whenever its size changes.
 #include <cmath>
 
 #include "engine/platform/screen.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_hardware.h"
 #include "engine/render/render_setup.h"
 #include "engine/render/sdl_render_device.h"
 
@@ -24,7 +25,8 @@ class WindowDevice : public SdlRenderDevice {
   void endFrame() override { SDL_RenderPresent(renderer_); }
   void handleResize() override { layOut(); }
 
-  Status open(int width, int height, const std::string& title, bool vsync) {
+  Status open(int width, int height, const std::string& title, bool vsync, WindowRenderer choice,
+              const std::string& backend) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
     bool asked = width > 0 && height > 0;
     if (!asked) width = kDesignWidth, height = kDesignHeight;
@@ -34,16 +36,24 @@ class WindowDevice : public SdlRenderDevice {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return Error{std::string("cannot open the window: ") + SDL_GetError()};
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (choice == WindowRenderer::ByMachine)
+      choice = hasGpuDriver() ? WindowRenderer::Accelerated : WindowRenderer::Software;
+    if (choice == WindowRenderer::Accelerated) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+      if (!renderer_)
+        log::info(std::string("Render: no accelerated renderer (") + SDL_GetError() + "); using the software renderer");
+    }
     if (!renderer_) {
-      log::info(std::string("Render: no hardware renderer (") + SDL_GetError() + "); using the software renderer");
+      // The software renderer draws into the window's surface; without this SDL would show
+      // that surface through an OpenGL texture, loading a GL driver the software path avoids.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) return Error{std::string("cannot create a renderer: ") + SDL_GetError()};
+    rendererReady();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-      snprintf(name_, sizeof name_, "sdl (%s)", info.name);
+      snprintf(name_, sizeof name_, "%s (%s)", backend.c_str(), info.name);
       log::info(std::string("Render: window renderer ") + info.name);
     }
     layOut();
@@ -90,10 +100,11 @@ class SoftwareDevice : public SdlRenderDevice {
   void endFrame() override { SDL_RenderFlush(renderer_); }
 
   Status open(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::kPixelFormat);
     if (!surface_) return Error{std::string("cannot make the offscreen surface: ") + SDL_GetError()};
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) return Error{std::string("cannot create the software renderer: ") + SDL_GetError()};
+    rendererReady();
     // The surface stands for the window: points on it map onto the screen as a window's do.
     placeScreen(width, height, Screen::shapeFor(width, height), 1);
     return Status::success();
@@ -117,7 +128,7 @@ class NullDevice : public RenderDevice {
   bool drawsPixels() const override { return false; }
   int width() const override { return w_; }
   int height() const override { return h_; }
-  void beginFrame() override { (void)Texture::takeReleasedIds(); }
+  void beginFrame() override {}
   void setClipRect(Rect) override {}
   void clear(Color) override {}
   void drawMesh(const Texture*, std::span<const Vertex>, std::span<const int>, BlendMode) override {}
@@ -130,9 +141,10 @@ class NullDevice : public RenderDevice {
 
 }  // namespace
 
-Result<std::unique_ptr<RenderDevice>> createWindowDevice(int width, int height, const std::string& title, bool vsync) {
+Result<std::unique_ptr<RenderDevice>> createWindowDevice(int width, int height, const std::string& title, bool vsync,
+                                                         WindowRenderer renderer, const std::string& backend) {
   auto d = std::make_unique<WindowDevice>();
-  if (auto st = d->open(width, height, title, vsync); !st) return Error{st.error()};
+  if (auto st = d->open(width, height, title, vsync, renderer, backend); !st) return Error{st.error()};
   return std::unique_ptr<RenderDevice>(std::move(d));
 }
 

@@ -25,6 +25,12 @@ struct Vertex {
   Vec2 uv;
 };
 
+// Every quad (sprites, text, UI graphics) lists its corners bottom-left, bottom-right,
+// top-right, top-left and splits along the bottom-left to top-right diagonal, the triangles
+// of kQuadIndices. Devices copy quads that are axis-aligned rectangles in place of drawing
+// their triangles.
+inline constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 enum class BlendMode { Alpha, Additive, None };
 
 class RenderDevice {

@@ -17,7 +17,15 @@ using DeviceResult = Result<std::unique_ptr<RenderDevice>>;
 int screenWidth(const RenderOptions& o) { return o.width > 0 ? o.width : kDesignWidth; }
 int screenHeight(const RenderOptions& o) { return o.height > 0 ? o.height : kDesignHeight; }
 
-DeviceResult openWindow(const RenderOptions& o) { return createWindowDevice(o.width, o.height, o.title, o.vsync); }
+DeviceResult openWindow(const RenderOptions& o) {
+  return createWindowDevice(o.width, o.height, o.title, o.vsync, WindowRenderer::ByMachine, "sdl");
+}
+DeviceResult openAcceleratedWindow(const RenderOptions& o) {
+  return createWindowDevice(o.width, o.height, o.title, o.vsync, WindowRenderer::Accelerated, "sdl-accelerated");
+}
+DeviceResult openSoftwareWindow(const RenderOptions& o) {
+  return createWindowDevice(o.width, o.height, o.title, o.vsync, WindowRenderer::Software, "sdl-software");
+}
 DeviceResult openSoftware(const RenderOptions& o) { return createSoftwareDevice(screenWidth(o), screenHeight(o)); }
 DeviceResult openNull(const RenderOptions& o) { return createNullDevice(screenWidth(o), screenHeight(o)); }
 
@@ -26,6 +34,8 @@ using OpenDevice = DeviceResult (*)(const RenderOptions&);
 const BackendTable<OpenDevice>& backends() {
   static const BackendTable<OpenDevice> table("renderer", {
       {"sdl", openWindow},
+      {"sdl-accelerated", openAcceleratedWindow},
+      {"sdl-software", openSoftwareWindow},
       {"software", openSoftware},
       {"null", openNull},
   });

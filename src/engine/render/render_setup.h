@@ -11,9 +11,12 @@ namespace engine {
 
 struct RenderOptions {
   // The backend, a name of rendererBackendNames():
-  //   sdl       an SDL window (hardware renderer when available, software otherwise)
-  //   software  an offscreen surface drawn by the software renderer (headless, screenshots)
-  //   null      draws nothing (unit tests, fastest headless runs)
+  //   sdl              an SDL window: accelerated when the machine has a GPU driver, otherwise
+  //                    the software renderer on the window's own surface (no OpenGL loaded)
+  //   sdl-accelerated  an SDL window with SDL's accelerated renderer (software if none opens)
+  //   sdl-software     an SDL window drawn by the software renderer
+  //   software         an offscreen surface drawn by the software renderer (headless, screenshots)
+  //   null             draws nothing (unit tests, fastest headless runs)
   std::string backend = "sdl";
   // The target size in pixels (--size WxH). 0 x 0: the window is the 640 x 1136 design scaled
   // to fit the desktop; offscreen and null are 640 x 1136. A window larger than the desktop is

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/screen.h"
+#include "engine/render/quad_rectangle.h"
 
 namespace engine {
 
@@ -20,12 +22,25 @@ Uint8 to8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1
 
 SdlRenderDevice::~SdlRenderDevice() { closeRenderer(); }
 
+void SdlRenderDevice::rendererReady() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+  textureFormat_ = info.num_texture_formats > 0 ? info.texture_formats[0] : Texture::kPixelFormat;
+  pixelFormat_ = SDL_AllocFormat(textureFormat_);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void SdlRenderDevice::closeRenderer() {
-  for (auto& [id, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
-  textures_.clear();
+  for (auto& [texture, up] : uploads_) {
+    if (up.holdsPixels) texture->takePixelsBack(up.texture ? copyPixelsOf(*texture) : nullptr);
+    texture->detach(this);
+    if (up.texture) SDL_DestroyTexture(up.texture);
+  }
+  uploads_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
+  if (pixelFormat_) SDL_FreeFormat(pixelFormat_);
+  pixelFormat_ = nullptr;
 }
 
 void SdlRenderDevice::placeScreen(int width, int height, float shape, float unitsPerPixel) {
@@ -38,22 +53,88 @@ void SdlRenderDevice::placeScreen(int width, int height, float shape, float unit
       unitsPerPixel);
 }
 
-SDL_Texture* SdlRenderDevice::textureFor(const Texture& t) {
-  auto it = textures_.find(t.uid());
-  if (it != textures_.end()) return it->second;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, t.surface());
-  if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  textures_[t.uid()] = tex;  // a failed upload is remembered too, so it is not retried each frame
+SdlRenderDevice::Upload* SdlRenderDevice::uploadFor(const Texture& t) {
+  auto it = uploads_.find(&t);
+  if (it != uploads_.end()) return &it->second;
+  // A software renderer's texture lives in memory and can be read back: it becomes the only
+  // copy of the pixels. A GPU's copy cannot be read cheaply, so the texture keeps its own.
+  bool takePixels = software_ && t.pixels();
+  Upload up;
+  up.texture = upload(t, takePixels, up.opaque);
+  t.attach(this);
+  if (up.texture && takePixels) up.holdsPixels = t.givePixels(this);
+  return &(uploads_[&t] = std::move(up));
+}
+
+namespace {
+bool allOpaque(const SDL_Surface* s) {
+  Uint32 amask = s->format->Amask;
+  if (amask == 0) return true;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & amask) != amask) return false;
+  }
+  return true;
+}
+}  // namespace
+
+SDL_Texture* SdlRenderDevice::upload(const Texture& t, bool takePixels, bool& opaque) {
+  SDL_Surface* owned = t.pixels() ? nullptr : t.copyPixels();
+  const SDL_Surface* pixels = t.pixels() ? t.pixels() : owned;
+  if (!pixels) return nullptr;
+  // Drawn in the renderer's own format, SDL blends with its fast blitters.
+  SDL_Surface* converted = nullptr;
+  if (pixels->format->format != textureFormat_) {
+    converted = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(pixels), textureFormat_, 0);
+    if (!converted) {
+      if (owned) SDL_FreeSurface(owned);
+      return nullptr;
+    }
+    pixels = converted;
+  }
+  opaque = pixels->format->BytesPerPixel == 4 && allOpaque(pixels);
+  int access = takePixels ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, textureFormat_, access, pixels->w, pixels->h);
+  if (tex && SDL_UpdateTexture(tex, nullptr, pixels->pixels, pixels->pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    tex = nullptr;
+  }
+  if (tex) {
+    // The software renderer samples the nearest texel, in triangles as in rectangles; linear
+    // scaling there would copy every scaled image through temporary surfaces.
+    SDL_SetTextureScaleMode(tex, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
+  if (converted) SDL_FreeSurface(converted);
+  if (owned) SDL_FreeSurface(owned);
   return tex;
 }
 
-void SdlRenderDevice::beginFrame() {
-  for (std::uint64_t id : Texture::takeReleasedIds()) {
-    auto it = textures_.find(id);
-    if (it == textures_.end()) continue;
-    if (it->second) SDL_DestroyTexture(it->second);
-    textures_.erase(it);
+void SdlRenderDevice::textureDestroyed(const Texture& t) {
+  auto it = uploads_.find(&t);
+  if (it == uploads_.end()) return;
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  uploads_.erase(it);
+}
+
+// Only textures whose pixels the device took are read: streaming textures of the software
+// renderer, whose lock hands out the texture's own memory.
+SDL_Surface* SdlRenderDevice::copyPixelsOf(const Texture& t) {
+  auto it = uploads_.find(&t);
+  if (it == uploads_.end() || !it->second.texture) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, t.width(), t.height(), 32, Texture::kPixelFormat);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!out || SDL_LockTexture(it->second.texture, nullptr, &pixels, &pitch) != 0) {
+    if (out) SDL_FreeSurface(out);
+    return nullptr;
   }
+  SDL_ConvertPixels(t.width(), t.height(), textureFormat_, pixels, pitch, Texture::kPixelFormat, out->pixels, out->pitch);
+  SDL_UnlockTexture(it->second.texture);
+  return out;
+}
+
+void SdlRenderDevice::beginFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -79,51 +160,8 @@ void SdlRenderDevice::clear(Color c) {
   SDL_RenderFillRect(renderer_, &clip_);
 }
 
-namespace {
-
-// A quad as MeshBatch writes it (corners a b c d: bottom-left, bottom-right, top-right, top-left;
-// triangles a b c and a c d) that is an axis-aligned rectangle in both position and texture
-// coordinates, in one colour. SDL copies those as rectangles, far faster than triangles in
-// the software renderer.
-bool isRectangle(std::span<const Vertex> v, const int* idx) {
-  if (idx[3] != idx[0] || idx[4] != idx[2]) return false;
-  for (int k : {0, 1, 2, 5})
-    if (idx[k] < 0 || static_cast<std::size_t>(idx[k]) >= v.size()) return false;
-  const Vertex &a = v[static_cast<std::size_t>(idx[0])], &b = v[static_cast<std::size_t>(idx[1])],
-               &c = v[static_cast<std::size_t>(idx[2])], &d = v[static_cast<std::size_t>(idx[5])];
-  return a.position.y == b.position.y && c.position.y == d.position.y && a.position.x == d.position.x &&
-         b.position.x == c.position.x && a.uv.y == b.uv.y && c.uv.y == d.uv.y && a.uv.x == d.uv.x &&
-         b.uv.x == c.uv.x && a.color == b.color && a.color == c.color && a.color == d.color;
-}
-
-}  // namespace
-
-void SdlRenderDevice::copyRectangle(SDL_Texture* tex, const Texture& texture, std::span<const Vertex> v, const int* idx) {
-  const Vertex &a = v[static_cast<std::size_t>(idx[0])], &b = v[static_cast<std::size_t>(idx[1])],
-               &d = v[static_cast<std::size_t>(idx[5])];
-  auto ox = static_cast<float>(screen_.x), oy = static_cast<float>(screen_.y + screen_.h);
-  float x0 = std::min(a.position.x, b.position.x), x1 = std::max(a.position.x, b.position.x);
-  float y0 = std::min(a.position.y, d.position.y), y1 = std::max(a.position.y, d.position.y);
-  SDL_FRect dst{ox + x0, oy - y1, x1 - x0, y1 - y0};
-  auto tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
-  float u0 = std::min(a.uv.x, b.uv.x), u1 = std::max(a.uv.x, b.uv.x);
-  float v0 = std::min(a.uv.y, d.uv.y), v1 = std::max(a.uv.y, d.uv.y);
-  SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-               static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
-  // Mirrored when position and texture run in opposite directions.
-  bool flipX = (b.position.x < a.position.x) != (b.uv.x < a.uv.x);
-  bool flipY = (d.position.y < a.position.y) != (d.uv.y > a.uv.y);
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(tex, to8(a.color.r), to8(a.color.g), to8(a.color.b));
-  SDL_SetTextureAlphaMod(tex, to8(a.color.a));
-  // The software renderer copies unmirrored rectangles with a plain blit.
-  if (flip == 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-}
-
-void SdlRenderDevice::drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRenderDevice::drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices,
+                                    BlendMode blend) {
   buffer_.resize(vertices.size());
   auto ox = static_cast<float>(screen_.x), oy = static_cast<float>(screen_.y + screen_.h);
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -132,37 +170,139 @@ void SdlRenderDevice::drawTriangles(SDL_Texture* tex, std::span<const Vertex> ve
                             {to8(v.color.r), to8(v.color.g), to8(v.color.b), to8(v.color.a)},
                             {v.uv.x, v.uv.y}};
   }
+  ++counts_.geometryCalls;
+  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
   SDL_RenderGeometry(renderer_, tex, buffer_.data(), static_cast<int>(buffer_.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+namespace {
+
+// Where a rectangle lands in the target. The software renderer puts triangle corners on whole
+// pixels by dropping the fraction, so rectangles do the same there and cover the same pixels
+// either way; a GPU places both exactly.
+SDL_FRect targetRect(const QuadRectangle& q, const SDL_Rect& screen, bool wholePixels) {
+  auto ox = static_cast<float>(screen.x), oy = static_cast<float>(screen.y + screen.h);
+  float left = ox + q.left, right = ox + q.right, top = oy - q.top, bottom = oy - q.bottom;
+  if (wholePixels) left = std::floor(left), right = std::floor(right), top = std::floor(top), bottom = std::floor(bottom);
+  return {left, top, right - left, bottom - top};
+}
+
+// The texels a rectangle shows.
+SDL_Rect sourceRect(const Texture& texture, const QuadRectangle& q) {
+  auto tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+  float u0 = std::min(q.uLeft, q.uRight), u1 = std::max(q.uLeft, q.uRight);
+  float v0 = std::min(q.vTop, q.vBottom), v1 = std::max(q.vTop, q.vBottom);
+  int x0 = static_cast<int>(std::lround(u0 * tw)), x1 = static_cast<int>(std::lround(u1 * tw));
+  int y0 = static_cast<int>(std::lround(v0 * th)), y1 = static_cast<int>(std::lround(v1 * th));
+  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+Uint8 modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
+// An opaque colour blended is the colour itself: SDL's plain fill is many times faster.
+void fillRectangle(SDL_Renderer* renderer, const SDL_FRect& dst, SDL_Color c, BlendMode blend) {
+  bool opaque = c.a == 255 && blend == BlendMode::Alpha;
+  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer, &dst);
+}
+
+}  // namespace
+
+std::optional<SDL_Color> SdlRenderDevice::plainColour(Upload& up, const SDL_Rect& src) {
+  std::uint64_t key = (static_cast<std::uint64_t>(src.x & 0xffff) << 48) | (static_cast<std::uint64_t>(src.y & 0xffff) << 32) |
+                      (static_cast<std::uint64_t>(src.w & 0xffff) << 16) | static_cast<std::uint64_t>(src.h & 0xffff);
+  auto known = up.plainRects.find(key);
+  if (known != up.plainRects.end()) return known->second;
+  std::optional<SDL_Color> colour;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (pixelFormat_ && pixelFormat_->BytesPerPixel == 4 && SDL_LockTexture(up.texture, &src, &pixels, &pitch) == 0) {
+    Uint32 first = *static_cast<const Uint32*>(pixels);
+    bool plain = true;
+    for (int y = 0; y < src.h && plain; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+      for (int x = 0; x < src.w && plain; ++x) plain = row[x] == first;
+    }
+    SDL_UnlockTexture(up.texture);
+    if (plain) {
+      SDL_Color c;
+      SDL_GetRGBA(first, pixelFormat_, &c.r, &c.g, &c.b, &c.a);
+      colour = c;
+    }
+  }
+  up.plainRects[key] = colour;
+  return colour;
+}
+
+// Copies a textured rectangle, mirrored when texture and position run opposite ways. In
+// software, a stretched rectangle of one colour (a dimmer, the middle of a sliced panel) is
+// filled, and an opaque texture copied without blending: the result is the same, the cost a
+// fraction of the scaling blitter's.
+void SdlRenderDevice::copyRectangle(Upload& up, const Texture& texture, const QuadRectangle& q, const SDL_FRect& dst,
+                                    BlendMode blend) {
+  SDL_Texture* tex = up.texture;
+  SDL_Rect src = sourceRect(texture, q);
+  Uint8 r = to8(q.color.r), g = to8(q.color.g), b = to8(q.color.b), a = to8(q.color.a);
+  bool scaled = src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h);
+  if (scaled && up.holdsPixels) {
+    if (auto c = plainColour(up, src)) {
+      fillRectangle(renderer_, dst, {modulate(c->r, r), modulate(c->g, g), modulate(c->b, b), modulate(c->a, a)}, blend);
+      return;
+    }
+  }
+  bool noBlending = software_ && up.opaque && a == 255 && blend == BlendMode::Alpha;
+  SDL_SetTextureBlendMode(tex, noBlending ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+  int flip = (q.uLeft > q.uRight ? SDL_FLIP_HORIZONTAL : 0) | (q.vTop > q.vBottom ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(tex, r, g, b);
+  SDL_SetTextureAlphaMod(tex, a);
+  // The software renderer copies unmirrored rectangles with a plain blit.
+  if (flip == 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // Triangles drawn later are modulated by their vertex colours only, blended as asked.
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureBlendMode(tex, sdlBlend(blend));
 }
 
 void SdlRenderDevice::drawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                BlendMode blend) {
   if (vertices.empty()) return;
-  SDL_Texture* tex = texture ? textureFor(*texture) : nullptr;
+  Upload* up = texture ? uploadFor(*texture) : nullptr;
+  SDL_Texture* tex = up ? up->texture : nullptr;
   if (texture && !tex) return;
   if (tex) SDL_SetTextureBlendMode(tex, sdlBlend(blend));
-  else SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
-  if (!tex || indices.size() % 6 != 0) {
-    drawTriangles(tex, vertices, indices);
+  if (indices.size() % 6 != 0) {
+    drawTriangles(tex, vertices, indices, blend);
     return;
   }
-  // Rectangles are copied; runs of other triangles between them keep their order.
+  // Rectangles are copied or filled; runs of other triangles between them keep their order.
   std::vector<int>& rest = pendingIndices_;
   rest.clear();
   for (std::size_t k = 0; k < indices.size(); k += 6) {
     const int* quad = indices.data() + k;
-    if (!isRectangle(vertices, quad)) {
+    auto rect = quadRectangle(vertices, quad);
+    if (!rect) {
       rest.insert(rest.end(), quad, quad + 6);
       continue;
     }
     if (!rest.empty()) {
-      drawTriangles(tex, vertices, rest);
+      drawTriangles(tex, vertices, rest, blend);
       rest.clear();
     }
-    copyRectangle(tex, *texture, vertices, quad);
+    SDL_FRect dst = targetRect(*rect, screen_, software_);
+    if (dst.w <= 0 || dst.h <= 0) continue;  // covers no pixel centre, as its triangles would not
+    if (rect->color.a <= 0 && blend != BlendMode::None) continue;  // invisible
+    if (tex) {
+      copyRectangle(*up, *texture, *rect, dst, blend);
+      ++counts_.copies;
+    } else {
+      fillRectangle(renderer_, dst, {to8(rect->color.r), to8(rect->color.g), to8(rect->color.b), to8(rect->color.a)}, blend);
+      ++counts_.fills;
+    }
   }
-  if (!rest.empty()) drawTriangles(tex, vertices, rest);
+  if (!rest.empty()) drawTriangles(tex, vertices, rest, blend);
 }
 
 Result<SDL_Surface*> SdlRenderDevice::readPixels() {

@@ -1,19 +1,30 @@
 #pragma once
-// The two SDL backends share this device: SDL's renderer draws the meshes
-// (SDL_RenderGeometry), and only how the target is made differs. The game's screen is a
-// rectangle of the target (the letterbox); vertices are turned from screen pixels (origin
-// bottom left) into target pixels (origin top left) here. Internal to the render folder.
+// The SDL backends share this device: SDL's renderer draws the meshes, and only how the target
+// is made differs. Quads that are axis-aligned rectangles are copied (textured) or filled
+// (plain colour), everything else goes through SDL_RenderGeometry; the software renderer does
+// rectangles many times faster than triangles. The game's screen is a rectangle of the target
+// (the letterbox); vertices are turned from screen pixels (origin bottom left) into target
+// pixels (origin top left) here. Internal to the render folder.
 #include <SDL.h>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/quad_rectangle.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
-class SdlRenderDevice : public RenderDevice {
+// What the device did with the meshes since it opened (tests and benchmarks read it).
+struct DrawCounts {
+  long copies = 0;          // textured rectangles copied
+  long fills = 0;           // plain rectangles filled
+  long geometryCalls = 0;   // SDL_RenderGeometry calls (runs of other triangles)
+};
+
+class SdlRenderDevice : public RenderDevice, public TextureHolder {
  public:
   ~SdlRenderDevice() override;
   bool drawsPixels() const override { return true; }
@@ -26,14 +37,20 @@ class SdlRenderDevice : public RenderDevice {
                 BlendMode blend) override;
   Result<SDL_Surface*> readPixels() override;
   SDL_Renderer* sdlRenderer() const { return renderer_; }
+  const DrawCounts& drawCounts() const { return counts_; }
+
+  void textureDestroyed(const Texture& texture) override;
+  SDL_Surface* copyPixelsOf(const Texture& texture) override;
 
  protected:
   SdlRenderDevice() = default;
+  // After the renderer is made: learns its texture format and whether it draws in software.
+  void rendererReady();
   // Lays the screen out in a target of `width` x `height` pixels: the letterbox of `shape`
   // (screen_), the Screen's size, and its placement in a window of `windowUnitsPerPixel`.
   void placeScreen(int width, int height, float shape, float windowUnitsPerPixel);
-  SDL_Texture* textureFor(const Texture& t);
-  // Frees the uploaded textures and the renderer (before the window or surface goes).
+  // Gives the pixels it holds back to their textures, frees the uploaded textures and the
+  // renderer (before the window or surface goes).
   void closeRenderer();
 
   SDL_Renderer* renderer_ = nullptr;
@@ -41,15 +58,38 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Rect clip_{0, 0, 0, 0};
 
  private:
-  void drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices);
-  void copyRectangle(SDL_Texture* tex, const Texture& texture, std::span<const Vertex> vertices, const int* quad);
-  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
+  struct Upload {
+    SDL_Texture* texture = nullptr;  // null when the upload failed (not retried every frame)
+    bool holdsPixels = false;        // the texture gave its pixels over (software renderers)
+    bool opaque = false;             // every texel opaque: copied without blending
+    // Texture rectangles (x, y, w, h packed) known to be of one colour, or not.
+    std::unordered_map<std::uint64_t, std::optional<SDL_Color>> plainRects;
+  };
+  Upload* uploadFor(const Texture& t);
+  SDL_Texture* upload(const Texture& t, bool takePixels, bool& opaque);
+  // The colour of a texture rectangle that has one (software renderers, pixels held here).
+  std::optional<SDL_Color> plainColour(Upload& up, const SDL_Rect& src);
+  void copyRectangle(Upload& up, const Texture& texture, const QuadRectangle& q, const SDL_FRect& dst,
+                     BlendMode blend);
+  void drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
+
+  std::unordered_map<const Texture*, Upload> uploads_;
   std::vector<SDL_Vertex> buffer_;
   std::vector<int> pendingIndices_;
+  std::uint32_t textureFormat_ = 0;  // the renderer's preferred (native) texture format
+  SDL_PixelFormat* pixelFormat_ = nullptr;  // of textureFormat_
+  bool software_ = false;
+  DrawCounts counts_;
 };
 
-// The window backend; `width` x `height` 0 fits the design to the desktop.
-Result<std::unique_ptr<RenderDevice>> createWindowDevice(int width, int height, const std::string& title, bool vsync);
+// How a window is drawn: chosen by the machine (accelerated when it has a GPU driver),
+// or one of the two forced.
+enum class WindowRenderer { ByMachine, Accelerated, Software };
+
+// The window backend; `width` x `height` 0 fits the design to the desktop. `backend` is the
+// table name the device reports ("sdl (software)").
+Result<std::unique_ptr<RenderDevice>> createWindowDevice(int width, int height, const std::string& title, bool vsync,
+                                                         WindowRenderer renderer, const std::string& backend);
 // The offscreen software backend.
 Result<std::unique_ptr<RenderDevice>> createSoftwareDevice(int width, int height);
 std::unique_ptr<RenderDevice> createNullDevice(int width, int height);

@@ -7,20 +7,16 @@
 
 namespace engine {
 
+const std::uint32_t Texture::kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
 namespace {
 std::uint64_t nextUid = 1;
-// Never destroyed: cached textures are released during static destruction, after any ordinary
-// static vector here would already be gone.
-std::vector<std::uint64_t>& releasedIds() {
-  static auto* ids = new std::vector<std::uint64_t>();
-  return *ids;
-}
 }  // namespace
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
   if (!surface) return nullptr;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (surface->format->format != kPixelFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
     SDL_FreeSurface(surface);
     if (!converted) return nullptr;
     surface = converted;
@@ -35,7 +31,7 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string 
 }
 
 std::shared_ptr<Texture> Texture::solid(int width, int height, Color color, std::string name) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, color.r8(), color.g8(), color.b8(), color.a8()));
   return fromSurface(s, std::move(name));
@@ -50,38 +46,56 @@ Result<std::shared_ptr<Texture>> Texture::loadFile(const std::string& file) {
 }
 
 Texture::~Texture() {
+  // Copies the holders: a holder's answer may detach it.
+  for (TextureHolder* h : std::vector<TextureHolder*>(holders_)) h->textureDestroyed(*this);
   if (surface_) SDL_FreeSurface(surface_);
-  releasedIds().push_back(uid_);
 }
 
-Color Texture::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-  const std::uint8_t* p = row + x * 4;  // RGBA32 is R, G, B, A in memory order
-  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+void Texture::attach(TextureHolder* holder) const {
+  if (std::find(holders_.begin(), holders_.end(), holder) == holders_.end()) holders_.push_back(holder);
+}
+
+void Texture::detach(TextureHolder* holder) const {
+  std::erase(holders_, holder);
+  if (pixelHolder_ == holder) pixelHolder_ = nullptr;
+}
+
+bool Texture::givePixels(TextureHolder* holder) const {
+  if (!surface_) return false;
+  attach(holder);
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  pixelHolder_ = holder;
+  return true;
+}
+
+void Texture::takePixelsBack(SDL_Surface* pixels) const {
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = pixels;
+  pixelHolder_ = nullptr;
+}
+
+SDL_Surface* Texture::copyPixels() const {
+  if (surface_) return SDL_ConvertSurfaceFormat(surface_, kPixelFormat, 0);
+  return pixelHolder_ ? pixelHolder_->copyPixelsOf(*this) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::greyCopy() const {
   if (grey_) return grey_;
-  SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* copy = copyPixels();
   if (!copy) return nullptr;
   for (int y = 0; y < copy->h; ++y) {
-    auto* row = static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch;
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch);
     for (int x = 0; x < copy->w; ++x) {
-      std::uint8_t* p = row + x * 4;
+      std::uint32_t p = row[x];  // ARGB8888: alpha in the top byte, blue in the bottom one
+      std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
       // Rec. 601 luma, the usual weights for a "desaturated" look.
-      auto l = static_cast<std::uint8_t>((299 * p[0] + 587 * p[1] + 114 * p[2] + 500) / 1000);
-      p[0] = p[1] = p[2] = l;
+      std::uint32_t l = (299 * r + 587 * g + 114 * b + 500) / 1000;
+      row[x] = (p & 0xff000000u) | (l << 16) | (l << 8) | l;
     }
   }
   grey_ = fromSurface(copy, name_ + " (grey)");
   return grey_;
-}
-
-std::vector<std::uint64_t> Texture::takeReleasedIds() {
-  std::vector<std::uint64_t> out;
-  out.swap(releasedIds());
-  return out;
 }
 
 }  // namespace engine

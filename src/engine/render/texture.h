@@ -1,8 +1,11 @@
 #pragma once
-// A texture: RGBA pixels in memory (straight alpha), loaded from PNG or SVG (SVG is rasterised at
-// load time) or made by code (text, tests). Render devices upload it on first use and keep
-// their copy until the texture is destroyed. Loaded textures are cached by path through the
-// resource loader: Resources::load<Texture>("Samples/Render/Box"). Main thread.
+// A texture: pixels (straight alpha, in kPixelFormat, the format every render target here
+// uses, so drawing needs no conversion), loaded from PNG or SVG (SVG is rasterised at load
+// time) or made by code (text, tests). The pixels are held once: by the texture until a
+// software render device takes them over on first use (its copy is the one SDL draws from),
+// and by the texture again when that device closes. Accelerated devices upload a copy to the
+// GPU and leave the pixels here. Loaded textures are cached by path through the resource
+// loader: Resources::load<Texture>("Samples/Render/Box"). Main thread.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,9 +18,24 @@ struct SDL_Surface;
 
 namespace engine {
 
+class Texture;
+
+// A render device that keeps an uploaded copy of textures (or their only pixels).
+class TextureHolder {
+ public:
+  virtual ~TextureHolder() = default;
+  // The texture is being destroyed: drop what is kept for it.
+  virtual void textureDestroyed(const Texture& texture) = 0;
+  // A copy of the pixels of a texture whose pixels the holder took (see Texture::givePixels).
+  virtual SDL_Surface* copyPixelsOf(const Texture& texture) = 0;
+};
+
 class Texture {
  public:
-  // Takes ownership of the surface (converted to RGBA32 when it is in another format).
+  // SDL_PIXELFORMAT_ARGB8888.
+  static const std::uint32_t kPixelFormat;
+
+  // Takes ownership of the surface (converted to kPixelFormat when it is in another format).
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
   // A texture of one colour (tests, plain quads).
   static std::shared_ptr<Texture> solid(int width, int height, Color color, std::string name = "solid");
@@ -30,21 +48,31 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
-  // Unique for the life of the process; devices key their uploaded copies by it.
+  // Unique for the life of the process.
   std::uint64_t uid() const { return uid_; }
-  // The pixels (RGBA32, rows top to bottom); valid while the texture lives.
-  SDL_Surface* surface() const { return surface_; }
-  Color pixel(int x, int y) const;
 
+  // A copy of the pixels (kPixelFormat, rows top to bottom) the caller frees with
+  // SDL_FreeSurface, wherever they are held; null when they cannot be read.
+  SDL_Surface* copyPixels() const;
   // The greyscale copy drawn by the grey material keyword; made on first use and kept.
   std::shared_ptr<Texture> greyCopy() const;
 
-  // Ids of textures destroyed since the last call; devices drop their copies of them.
-  static std::vector<std::uint64_t> takeReleasedIds();
+  // For render devices. The pixels while the texture holds them (null once a device took them).
+  const SDL_Surface* pixels() const { return surface_; }
+  // `holder` keeps an uploaded copy; it hears when the texture goes (until it detaches).
+  void attach(TextureHolder* holder) const;
+  void detach(TextureHolder* holder) const;
+  // The attached `holder` takes the pixels over: the texture frees its own and reads them
+  // through the holder from now on. False when the texture no longer holds them.
+  bool givePixels(TextureHolder* holder) const;
+  // The holder that took the pixels gives them back (it is closing); takes ownership.
+  void takePixelsBack(SDL_Surface* pixels) const;
 
  private:
   Texture() = default;
-  SDL_Surface* surface_ = nullptr;
+  mutable SDL_Surface* surface_ = nullptr;
+  mutable TextureHolder* pixelHolder_ = nullptr;  // set while a device holds the pixels
+  mutable std::vector<TextureHolder*> holders_;
   int width_ = 0, height_ = 0;
   std::string name_;
   std::uint64_t uid_ = 0;

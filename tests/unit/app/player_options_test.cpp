@@ -55,7 +55,7 @@ TEST(PlayerBackendOptions, AnUnknownNameIsRefusedWithTheKnownNames) {
     std::vector<std::string> args;
     const char* error;
   } cases[] = {
-      {{"--renderer", "vulkan"}, "option --renderer: unknown renderer backend \"vulkan\" (known: sdl, software, null)"},
+      {{"--renderer", "vulkan"}, "option --renderer: unknown renderer backend \"vulkan\" (known: sdl, sdl-accelerated, sdl-software, software, null)"},
       {{"--input=joystick"}, "option --input: unknown input backend \"joystick\" (known: sdl, scripted)"},
       {{"--audio", "alsa"}, "option --audio: unknown audio backend \"alsa\" (known: sdl, null)"},
       {{"--java", "jni"}, "option --java: unknown Java bridge backend \"jni\" (known: simulated)"},
@@ -81,7 +81,7 @@ TEST(PlayerBackendOptions, AScriptMayChooseABackendTheCommandLineDidNot) {
 
 TEST(PlayerBackendOptions, HelpListsEachBackendOptionWithItsNamesAndDefault) {
   const std::string help = otgame::usage();
-  for (const char* line : {"--renderer NAME       renderer backend: sdl|software|null (default sdl, headless software)\n",
+  for (const char* line : {"--renderer NAME       renderer backend: sdl|sdl-accelerated|sdl-software|software|null (default sdl, headless software)\n",
                            "--input NAME          input backend: sdl|scripted (default sdl, headless scripted)\n",
                            "--audio NAME          audio backend: sdl|null (default sdl, headless null)\n",
                            "--java NAME           Java bridge backend: simulated (default simulated)\n",
