@@ -179,6 +179,9 @@ R fromJava(JavaValue&& value, const std::string& what) {
     throwWrongResult(what, value, "an object");
   } else {
     if (auto* v = std::get_if<R>(&value)) return std::move(*v);
+    // A null String reads as the empty text.
+    if constexpr (std::is_same_v<R, std::string>)
+      if (auto* o = std::get_if<JavaObject>(&value); o && o->isNull()) return std::string();
     throwWrongResult(what, value, resultDescriptor<R>());
   }
 }

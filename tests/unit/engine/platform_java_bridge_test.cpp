@@ -93,7 +93,6 @@ TEST_F(JavaBridge, CallsThatJavaWouldRefuseThrowItsExceptions) {
       {"arguments that do not fit the signature",
        [&] { probe.callStaticSig<std::string>("describe", "(Ljava/lang/String;IF)Ljava/lang/String;", 1, 2, 3.0f); },
        "java.lang.IllegalArgumentException"},
-      {"exception inside the method", [&] { probe.callStatic<void>("fail"); }, "java.lang.IllegalStateException"},
       {"call on a null object", [] { JavaObject().call<void>("run"); }, "java.lang.NullPointerException"},
   };
   for (const auto& c : cases) {
@@ -128,12 +127,16 @@ TEST_F(JavaBridge, BuildsJavaMapsOfStringsAndDoubles) {
   EXPECT_EQ(score.className(), "java.lang.Double");
   EXPECT_EQ(score.call<double>("doubleValue"), 12.5);
   EXPECT_EQ(map.call<JavaObject>("get", "level").call<std::string>("toString"), "s1");
-  try {
-    JavaClass("java.lang.Double").construct("twelve");
-    ADD_FAILURE() << "no exception";
-  } catch (const JavaException& e) {
-    EXPECT_EQ(e.javaClass(), "java.lang.NumberFormatException");
-  }
+  engine::LogCapture log;
+  EXPECT_TRUE(JavaClass("java.lang.Double").construct("twelve").isNull());
+  EXPECT_TRUE(log.contains("java.lang.NumberFormatException: For input string: \"twelve\""));
+}
+
+TEST_F(JavaBridge, AnExceptionInsideAStandInIsLoggedAndAnsweredNeutrally) {
+  engine::LogCapture log;
+  EXPECT_NO_THROW(JavaClass("test.bridge.Probe").callStatic<void>("fail"));
+  EXPECT_TRUE(log.contains("Java exception in test.bridge.Probe.fail()V: java.lang.IllegalStateException: not now"));
+  EXPECT_EQ(JavaClass("test.bridge.Probe").callStatic<std::int32_t>("calls"), 1);
 }
 
 TEST_F(JavaBridge, ProxiesReceiveJavasCallsOnJavasThread) {

@@ -97,23 +97,40 @@ void SimulatedClass::checkResult(const std::string& what, const std::string& dec
                         "stand-in " + name_ + "." + what + " returned " + describe(value) + " for " + declared);
 }
 
+// A stand-in's JavaException is an exception thrown inside the Java method: answered as every
+// backend answers one.
 JavaValue SimulatedClass::callStatic(const JavaMethod& method, JavaArgs& args) {
   const auto& e = find(statics_, method, args);
-  JavaValue result = e.fn(args);
+  JavaValue result;
+  try {
+    result = e.fn(args);
+  } catch (const JavaException& ex) {
+    return answerJavaException(name_ + "." + e.name + e.signature, ex.what(), e.result);
+  }
   checkResult(e.name, e.result, result);
   return result;
 }
 
 JavaValue SimulatedClass::callInstance(SimulatedObject& self, const JavaMethod& method, JavaArgs& args) {
   const auto& e = find(methods_, method, args);
-  JavaValue result = e.fn(self, args);
+  JavaValue result;
+  try {
+    result = e.fn(self, args);
+  } catch (const JavaException& ex) {
+    return answerJavaException(name_ + "." + e.name + e.signature, ex.what(), e.result);
+  }
   checkResult(e.name, e.result, result);
   return result;
 }
 
 JavaObject SimulatedClass::construct(const JavaMethod& constructor, JavaArgs& args) {
   const auto& e = find(constructors_, constructor, args);
-  return wrap(e.fn(args));
+  try {
+    return wrap(e.fn(args));
+  } catch (const JavaException& ex) {
+    answerJavaException(name_ + ".<init>" + e.signature, ex.what(), "V");
+    return JavaObject::null(name_);
+  }
 }
 
 JavaObject SimulatedClass::wrap(std::shared_ptr<SimulatedObject> object) {
