@@ -54,8 +54,12 @@ std::shared_ptr<JniClass> cached(const std::string& name, jclass local) {
 }
 
 // Arguments as JNI takes them; strings become local references of the caller's frame.
-std::vector<jvalue> toArguments(JNIEnv* e, const MethodEntry& m, const JavaArgs& args, const std::string& where) {
-  auto wrong = [&] { refuse("java.lang.IllegalArgumentException", where + " called with " + argumentList(args)); };
+std::vector<jvalue> toArguments(JNIEnv* e, const std::string& className, const std::string& methodName,
+                                const MethodEntry& m, const JavaArgs& args) {
+  auto wrong = [&] {
+    refuse("java.lang.IllegalArgumentException",
+           className + "." + methodName + m.signature + " called with " + argumentList(args));
+  };
   if (args.size() != m.params.size()) wrong();
   std::vector<jvalue> out(args.size());
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -246,9 +250,8 @@ std::shared_ptr<const MethodEntry> JniClass::methodFor(JNIEnv* e, Kind kind, con
 JavaValue JniClass::invoke(Kind kind, jobject object, const JavaMethod& method, JavaArgs& args) {
   JNIEnv* e = envOrThrow();
   auto m = methodFor(e, kind, method, args);
-  const std::string where = name_ + "." + method.name + m->signature;
   LocalFrame frame(e, static_cast<jint>(4 + args.size()));
-  std::vector<jvalue> a = toArguments(e, *m, args, where);
+  std::vector<jvalue> a = toArguments(e, name_, method.name, *m, args);
   const jvalue* p = a.data();
   jclass cls = get();
   const bool isStatic = kind == Kind::Static;
@@ -267,10 +270,11 @@ JavaValue JniClass::invoke(Kind kind, jobject object, const JavaMethod& method, 
     case 'D': result = isStatic ? e->CallStaticDoubleMethodA(cls, m->id, p) : e->CallDoubleMethodA(object, m->id, p); break;
     default: local = isStatic ? e->CallStaticObjectMethodA(cls, m->id, p) : e->CallObjectMethodA(object, m->id, p); break;
   }
-  const std::string resultDescriptor = kind == Kind::Constructor ? descriptorOfClass(name_) : m->result;
-  if (auto thrown = takeException(e)) return answerJavaException(where, thrown->text, resultDescriptor);
+  if (auto thrown = takeException(e))
+    return answerJavaException(name_ + "." + method.name + m->signature, thrown->text,
+                               kind == Kind::Constructor ? descriptorOfClass(name_) : m->result);
   if (kind == Kind::Constructor) return wrapObject(e, local);
-  if (isReference(m->result)) return resultOf(e, resultDescriptor, local);
+  if (isReference(m->result)) return resultOf(e, m->result, local);
   return result;
 }
 

@@ -198,6 +198,7 @@ bool javaVmStarted() {
 JNIEnv* env() {
   JavaVM* vm = state().vm;
   JNIEnv* e = nullptr;
+  if (!vm) return nullptr;
   if (vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6) == JNI_OK) return e;
   JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("game thread"), nullptr};
   if (vm->AttachCurrentThreadAsDaemon(EnvOut{&e}, &args) != JNI_OK) return nullptr;
@@ -271,13 +272,18 @@ std::string fromJavaString(JNIEnv* e, jstring s) {
 
 GlobalRef::GlobalRef(jobject local) : ref_(local ? env()->NewGlobalRef(local) : nullptr) {}
 
-GlobalRef::~GlobalRef() {
-  if (ref_) env()->DeleteGlobalRef(ref_);
+namespace {
+// A reference let go on a thread that cannot be attached stays, rather than crash.
+void release(jobject ref) {
+  if (JNIEnv* e = ref ? env() : nullptr) e->DeleteGlobalRef(ref);
 }
+}  // namespace
+
+GlobalRef::~GlobalRef() { release(ref_); }
 
 GlobalRef& GlobalRef::operator=(GlobalRef&& other) noexcept {
   if (this != &other) {
-    if (ref_) env()->DeleteGlobalRef(ref_);
+    release(ref_);
     ref_ = other.ref_;
     other.ref_ = nullptr;
   }
