@@ -95,6 +95,8 @@ class JavaObject {
 
 // --- Signatures -------------------------------------------------------------------------------
 
+// An object's or array's descriptor ("L...;", "[...") rather than a primitive's.
+inline bool isReferenceDescriptor(std::string_view d) { return !d.empty() && (d[0] == 'L' || d[0] == '['); }
 // "java.lang.String" -> "Ljava/lang/String;".
 std::string descriptorOfClass(std::string_view className);
 // The JNI descriptor of a value's Java type ("I", "Ljava/lang/String;", ...); "V" for none.
@@ -110,6 +112,8 @@ std::vector<std::string> parameterDescriptors(std::string_view signature, bool* 
 bool matchesDescriptor(const JavaValue& value, std::string_view descriptor);
 // "int", "String", "object of com.x.Y", ... for messages.
 std::string describe(const JavaValue& value);
+// "(String, int)": the arguments' kinds, for messages.
+std::string describeArguments(const JavaArgs& args);
 
 // --- C++ <-> JavaValue -------------------------------------------------------------------------
 

@@ -20,20 +20,12 @@ JNIEnv* envOrThrow() {
   return e;
 }
 
-bool isReference(std::string_view d) { return !d.empty() && (d[0] == 'L' || d[0] == '['); }
-
 // "Ljava/lang/String;" -> "java.lang.String"; arrays keep Class.forName's own form ("[Ljava.lang.String;").
 std::string classNameOfDescriptor(std::string d) {
   if (d[0] == 'L') d = d.substr(1, d.size() - 2);
   for (char& c : d)
     if (c == '/') c = '.';
   return d;
-}
-
-std::string argumentList(const JavaArgs& args) {
-  std::string out = "(";
-  for (std::size_t i = 0; i < args.size(); ++i) out += (i ? ", " : "") + describe(args[i]);
-  return out + ")";
 }
 
 // The process's class handles by name: a class is looked up once, whichever backend instance asks.
@@ -58,7 +50,7 @@ std::vector<jvalue> toArguments(JNIEnv* e, const std::string& className, const s
                                 const MethodEntry& m, const JavaArgs& args) {
   auto wrong = [&] {
     refuse("java.lang.IllegalArgumentException",
-           className + "." + methodName + m.signature + " called with " + argumentList(args));
+           className + "." + methodName + m.signature + " called with " + describeArguments(args));
   };
   if (args.size() != m.params.size()) wrong();
   std::vector<jvalue> out(args.size());
@@ -66,7 +58,7 @@ std::vector<jvalue> toArguments(JNIEnv* e, const std::string& className, const s
     const auto& p = m.params[i];
     const JavaValue& a = args[i];
     jvalue& v = out[i];
-    if (!isReference(p.descriptor)) {
+    if (!isReferenceDescriptor(p.descriptor)) {
       char d = p.descriptor[0];
       const bool narrowInt = (d == 'B' || d == 'C' || d == 'S') && std::holds_alternative<std::int32_t>(a);
       if (!narrowInt && descriptorOf(a) != p.descriptor) wrong();
@@ -180,7 +172,7 @@ std::shared_ptr<const MethodEntry> JniClass::lookUp(JNIEnv* e, Kind kind, const 
   m->result = signature.substr(signature.find(')') + 1);
   for (auto& d : params) {
     MethodEntry::Param p{d, {}, false};
-    if (isReference(d)) {
+    if (isReferenceDescriptor(d)) {
       LocalFrame frame(e, 4);
       jclass cls = findClass(e, classNameOfDescriptor(d));
       if (auto thrown = takeException(e); thrown || !cls)
@@ -274,7 +266,7 @@ JavaValue JniClass::invoke(Kind kind, jobject object, const JavaMethod& method, 
     return answerJavaException(name_ + "." + method.name + m->signature, thrown->text,
                                kind == Kind::Constructor ? descriptorOfClass(name_) : m->result);
   if (kind == Kind::Constructor) return wrapObject(e, local);
-  if (isReference(m->result)) return resultOf(e, m->result, local);
+  if (isReferenceDescriptor(m->result)) return resultOf(e, m->result, local);
   return result;
 }
 

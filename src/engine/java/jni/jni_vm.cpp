@@ -56,7 +56,6 @@ Status lookUpRuntime(JNIEnv* e, jobject platformLoader, Runtime& r) {
   jclass classClass = globalClass(e, "java/lang/Class", r.classClass);
   if (!need(classClass, "java.lang.Class")) return Error{missing};
   r.loadClass = e->GetStaticMethodID(classClass, "forName", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
-  r.classGetName = e->GetMethodID(classClass, "getName", "()Ljava/lang/String;");
   if (platformLoader) {
     r.classLoader = GlobalRef(platformLoader);
   } else {
@@ -64,7 +63,7 @@ Status lookUpRuntime(JNIEnv* e, jobject platformLoader, Runtime& r) {
     jmethodID system = loaderClass ? e->GetStaticMethodID(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;") : nullptr;
     if (system) r.classLoader = GlobalRef(e->CallStaticObjectMethod(loaderClass, system));
   }
-  if (!need(r.classLoader && r.loadClass && r.classGetName, "the application's class loader")) return Error{missing};
+  if (!need(r.classLoader && r.loadClass, "the application's class loader")) return Error{missing};
 
   struct Box {
     const char* name;

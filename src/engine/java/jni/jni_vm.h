@@ -92,7 +92,7 @@ struct Runtime {
   GlobalRef classLoader;
   jmethodID loadClass = nullptr;  // Class.forName(String, boolean, ClassLoader)
   GlobalRef classClass, stringClass, throwableClass;
-  jmethodID classGetName = nullptr, throwableToString = nullptr;
+  jmethodID throwableToString = nullptr;
   GlobalRef booleanClass, integerClass, longClass, floatClass, doubleClass, numberClass, characterClass;
   jmethodID booleanValueOf = nullptr, integerValueOf = nullptr, longValueOf = nullptr, floatValueOf = nullptr,
             doubleValueOf = nullptr, booleanValue = nullptr, intValue = nullptr, longValue = nullptr,

@@ -48,3 +48,9 @@ Result<PlatformVm> obtainJavaVm(const JavaVmSettings& settings) {
 }
 
 }  // namespace engine::java::jni
+
+#if defined(__SANITIZE_ADDRESS__)
+// HotSpot takes SIGSEGV for its own null checks and safepoints: in a sanitizer build of a program
+// that holds a VM, AddressSanitizer must leave that signal to it.
+extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+#endif
