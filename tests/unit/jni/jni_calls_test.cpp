@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/platform/log.h"
+#include "java_bridge_checks.h"
 #include "jni_support.h"
 
 using namespace engine::java;
@@ -45,11 +46,7 @@ TEST_F(JniCalls, ObjectsAreConstructedCalledAndPassedByTheirTypes) {
 
 TEST_F(JniCalls, CallsJavaWouldRefuseThrowItsExceptions) {
   JavaClass probe(kProbe);
-  struct Case {
-    const char* what;
-    std::function<void()> call;
-    const char* javaClass;
-  } cases[] = {
+  expectRefused({
       {"unknown class", [] { JavaClass("com.oltra.tests.Missing"); }, "java.lang.ClassNotFoundException"},
       {"unknown method", [&] { probe.callStatic<void>("nosuch"); }, "java.lang.NoSuchMethodError"},
       {"double for a float parameter", [&] { probe.callStatic<std::string>("describe", "a", 7, 1.5); },
@@ -63,15 +60,7 @@ TEST_F(JniCalls, CallsJavaWouldRefuseThrowItsExceptions) {
        "java.lang.IllegalArgumentException"},
       {"malformed signature", [&] { probe.callStaticSig<void>("echo", "(Q)V", 1); }, "java.lang.IllegalArgumentException"},
       {"call on a null object", [] { JavaObject().call<void>("run"); }, "java.lang.NullPointerException"},
-  };
-  for (const auto& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << c.what << ": no exception";
-    } catch (const JavaException& e) {
-      EXPECT_EQ(e.javaClass(), c.javaClass) << c.what << ": " << e.what();
-    }
-  }
+  });
 }
 
 TEST_F(JniCalls, AnExceptionInsideJavaIsLoggedAndAnsweredNeutrally) {

@@ -3,9 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/object/registry.h"
-#include "engine/object/world.h"
 #include "engine/platform/log.h"
+#include "java_bridge_checks.h"
 #include "jni_support.h"
 
 using namespace engine::java;
@@ -83,24 +82,12 @@ TEST_F(JniProxies, CppThreadsAreAttachedForTheirCallsAndDetachedWhenTheyEnd) {
   EXPECT_EQ(probe.callStatic<std::int32_t>("liveThreads"), before);
 }
 
-// Receives messages from Java by method name.
-class JniMessageProbe : public engine::Behaviour {
- public:
-  static void reflect(engine::ClassBuilder<JniMessageProbe>& b) { b.method("OnAnswer", &JniMessageProbe::onAnswer); }
-  void onAnswer(std::string text) { received.push_back(text + (std::this_thread::get_id() == mainThread ? "@main" : "@other")); }
-  static inline std::vector<std::string> received;
-  static inline std::thread::id mainThread;
-};
-
 TEST_F(JniProxies, MessagesFromJavaThreadsReachSceneObjectsOnTheMainThreadNextFrame) {
-  engine::registerClass<JniMessageProbe>("JniMessageProbe", "Behaviour");
-  JniMessageProbe::received.clear();
-  JniMessageProbe::mainThread = std::this_thread::get_id();
-  engine::World::get().createObject("Receiver")->addComponent("JniMessageProbe");
+  JavaMessageProbe::createReceiver();
   JavaClass(kProbe).callStatic<void>("sendFromThread", "Receiver", "OnAnswer", "视频");
-  EXPECT_TRUE(JniMessageProbe::received.empty());
+  EXPECT_TRUE(JavaMessageProbe::received.empty());
   frame();
-  EXPECT_EQ(JniMessageProbe::received, (std::vector<std::string>{"视频@main"}));
+  EXPECT_EQ(JavaMessageProbe::received, (std::vector<std::string>{"视频@main"}));
 }
 
 }  // namespace
