@@ -15,8 +15,9 @@
 // "simulated" (C++ stand-ins registered by Java class name, the desktop's default) and, when it
 // is built, "jni" (a real VM). Game code is the same on every backend.
 //
-// Threads: class handles, calls and proxies may be used from any thread the backend allows (the
-// simulated backend allows every thread); installJavaBridge and message delivery are main thread.
+// Threads: class handles, calls and proxies may be used from any thread (the jni backend attaches
+// a thread the VM does not know and detaches it when it ends); installJavaBridge and message
+// delivery are main thread.
 // Errors: a class or method that does not exist and arguments that do not fit it are refused with
 // JavaException, thrown to the caller (as Java would throw ClassNotFoundException,
 // NoSuchMethodError or IllegalArgumentException). An exception thrown inside the Java method or

@@ -2,8 +2,8 @@
 // Values that cross the Java bridge: the primitive kinds Java methods take and return (boolean,
 // int, long, float, double), strings, and handles of Java objects. A JavaObject is a counted
 // handle: the Java object stays reachable while a handle to it exists (a global reference on a
-// real VM) and is released with the last handle. Handles may be used from any thread that the
-// backend allows calls on (every thread for the simulated backend).
+// real VM) and is released with the last handle, on whichever thread lets it go. Handles may be
+// used from any thread.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -22,8 +22,9 @@ class JavaObjectImpl;
 using JavaValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, JavaObject>;
 using JavaArgs = std::vector<JavaValue>;
 
-// A Java exception (or a bridge failure that a real VM reports as one: a missing class or
-// method, a wrong argument). It reaches the caller of the bridge operation unchanged.
+// What Java refuses (a missing class or method, arguments that do not fit), thrown to the caller
+// of the bridge operation. An exception thrown inside a Java method is answered instead (see
+// java_bridge.h).
 class JavaException : public std::runtime_error {
  public:
   JavaException(std::string javaClass, const std::string& message)
