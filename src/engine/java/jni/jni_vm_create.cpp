@@ -53,4 +53,7 @@ Result<PlatformVm> obtainJavaVm(const JavaVmSettings& settings) {
 // HotSpot takes SIGSEGV for its own null checks and safepoints: in a sanitizer build of a program
 // that holds a VM, AddressSanitizer must leave that signal to it.
 extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+// The VM keeps its own memory where the leak checker cannot see it, and is never destroyed, so
+// the proxies Java still holds at exit (and what they own) are never released.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libzip.so\nleak:libz.so\nleak:createProxy\n"; }
 #endif
