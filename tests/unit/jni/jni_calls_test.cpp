@@ -102,3 +102,20 @@ TEST_F(JniCalls, ManyCallsLeaveNoLocalReferencesBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a process of its own (a VM starts once per process): a class path without the bridge's
+// classes fails the install, and the log says why.
+TEST(JniStart, AClassPathWithoutTheBridgesClassesFailsTheInstallWithTheReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        jni::registerJniBackend({"/nonexistent/ot_java_bridge.jar", {}, nullptr});
+        engine::Status st = installJavaBridge("jni");
+        std::exit(!st && st.error() == "the Java bridge backend \"jni\" could not start" && !javaBridgeInstalled() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "Java bridge: Java VM: the Java bridge's classes \\(com.oltra.engine.java.\\*\\) are not on the class path");
+}
+
+}  // namespace
