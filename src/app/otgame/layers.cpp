@@ -23,6 +23,9 @@
 #include "sdk/ads_debug.h"
 #include "ui/ot_native_dialogs.h"
 #include "ui/ot_widgets_install.h"
+#ifdef OT_JAVA_BRIDGE_JNI
+#include "engine/java/jni/jni_backend.h"
+#endif
 
 namespace otgame {
 
@@ -34,6 +37,11 @@ struct Layer {
   std::function<engine::Status()> install;
   std::function<void()> uninstall;
 };
+
+#ifdef OT_JAVA_BRIDGE_JNI
+// "--java jni": the real VM, in builds that have one; registered before the options are read.
+const bool jniBackendRegistered = (engine::java::jni::registerJniBackend(), true);
+#endif
 
 // The layers up now, in start-up order.
 std::vector<Layer> installed;

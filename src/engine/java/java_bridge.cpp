@@ -1,9 +1,11 @@
 #include "engine/java/java_bridge.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/java/simulated/simulated_backend.h"
 #include "engine/platform/backend_table.h"
+#include "engine/platform/log.h"
 
 namespace engine::java {
 namespace {
@@ -78,6 +80,27 @@ void uninstallJavaBridge() {
   clearJavaMessages();
   std::lock_guard guard(state().lock);
   state().current.reset();
+}
+
+JavaValue answerJavaException(const std::string& where, const std::string& exception, std::string_view resultDescriptor) {
+  log::error("Java exception in " + where + ": " + exception);
+  switch (resultDescriptor.empty() ? 'V' : resultDescriptor[0]) {
+    case 'V': return {};
+    case 'Z': return false;
+    case 'J': return std::int64_t{0};
+    case 'F': return 0.0f;
+    case 'D': return 0.0;
+    case 'L':
+    case '[':
+      if (resultDescriptor == "Ljava/lang/String;") return std::string();
+      if (resultDescriptor[0] == '[') return JavaObject::null("java.lang.Object");
+      {
+        std::string name(resultDescriptor.substr(1, resultDescriptor.size() - 2));
+        std::replace(name.begin(), name.end(), '/', '.');
+        return JavaObject::null(name);
+      }
+    default: return std::int32_t{0};
+  }
 }
 
 JavaBackend& javaBackend() { return *currentBackend(); }

@@ -15,10 +15,15 @@
 // "simulated" (C++ stand-ins registered by Java class name, the desktop's default) and, when it
 // is built, "jni" (a real VM). Game code is the same on every backend.
 //
-// Threads: class handles, calls and proxies may be used from any thread the backend allows (the
-// simulated backend allows every thread); installJavaBridge and message delivery are main thread.
-// Errors: every failure that Java reports as an exception (missing class or method, a wrong
-// argument, an exception thrown inside the method) is thrown as JavaException to the caller.
+// Threads: class handles, calls and proxies may be used from any thread (the jni backend attaches
+// a thread the VM does not know and detaches it when it ends); installJavaBridge and message
+// delivery are main thread.
+// Errors: a class or method that does not exist and arguments that do not fit it are refused with
+// JavaException, thrown to the caller (as Java would throw ClassNotFoundException,
+// NoSuchMethodError or IllegalArgumentException). An exception thrown inside the Java method or
+// constructor itself is logged (class, method, exception) and the call answers the neutral value
+// of its result: nothing, false, zero, the empty text or a null object. The game goes on without
+// the platform's answer instead of unwinding through code that cannot know Java's exceptions.
 #include <functional>
 #include <memory>
 #include <string>
@@ -137,6 +142,10 @@ void uninstallJavaBridge();
 // The current backend; throws JavaException when none is installed.
 JavaBackend& javaBackend();
 bool javaBridgeInstalled();
+
+// For backends: an exception thrown inside `where` ("com.x.Y.method(I)V"); logs it and returns
+// the neutral value of the result descriptor.
+JavaValue answerJavaException(const std::string& where, const std::string& exception, std::string_view resultDescriptor);
 
 // --- Messages from Java to scene objects ---------------------------------------------------------
 

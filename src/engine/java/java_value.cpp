@@ -80,7 +80,7 @@ std::vector<std::string> parameterDescriptors(std::string_view signature, bool* 
 }
 
 bool matchesDescriptor(const JavaValue& value, std::string_view descriptor) {
-  const bool reference = !descriptor.empty() && (descriptor[0] == 'L' || descriptor[0] == '[');
+  const bool reference = isReferenceDescriptor(descriptor);
   if (auto* o = std::get_if<JavaObject>(&value)) {
     if (!reference) return false;
     return o->isNull() || descriptor == "Ljava/lang/Object;" || descriptor == descriptorOfClass(o->className());
@@ -105,6 +105,12 @@ std::string describe(const JavaValue& value) {
       return o.isNull() ? "null" : "object of " + o.className();
     }
   }
+}
+
+std::string describeArguments(const JavaArgs& args) {
+  std::string out = "(";
+  for (std::size_t i = 0; i < args.size(); ++i) out += (i ? ", " : "") + describe(args[i]);
+  return out + ")";
 }
 
 void throwWrongResult(const std::string& what, const JavaValue& got, const char* wanted) {

@@ -2,8 +2,8 @@
 // Values that cross the Java bridge: the primitive kinds Java methods take and return (boolean,
 // int, long, float, double), strings, and handles of Java objects. A JavaObject is a counted
 // handle: the Java object stays reachable while a handle to it exists (a global reference on a
-// real VM) and is released with the last handle. Handles may be used from any thread that the
-// backend allows calls on (every thread for the simulated backend).
+// real VM) and is released with the last handle, on whichever thread lets it go. Handles may be
+// used from any thread.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -22,8 +22,9 @@ class JavaObjectImpl;
 using JavaValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, JavaObject>;
 using JavaArgs = std::vector<JavaValue>;
 
-// A Java exception (or a bridge failure that a real VM reports as one: a missing class or
-// method, a wrong argument). It reaches the caller of the bridge operation unchanged.
+// What Java refuses (a missing class or method, arguments that do not fit), thrown to the caller
+// of the bridge operation. An exception thrown inside a Java method is answered instead (see
+// java_bridge.h).
 class JavaException : public std::runtime_error {
  public:
   JavaException(std::string javaClass, const std::string& message)
@@ -95,6 +96,8 @@ class JavaObject {
 
 // --- Signatures -------------------------------------------------------------------------------
 
+// An object's or array's descriptor ("L...;", "[...") rather than a primitive's.
+inline bool isReferenceDescriptor(std::string_view d) { return !d.empty() && (d[0] == 'L' || d[0] == '['); }
 // "java.lang.String" -> "Ljava/lang/String;".
 std::string descriptorOfClass(std::string_view className);
 // The JNI descriptor of a value's Java type ("I", "Ljava/lang/String;", ...); "V" for none.
@@ -110,6 +113,8 @@ std::vector<std::string> parameterDescriptors(std::string_view signature, bool* 
 bool matchesDescriptor(const JavaValue& value, std::string_view descriptor);
 // "int", "String", "object of com.x.Y", ... for messages.
 std::string describe(const JavaValue& value);
+// "(String, int)": the arguments' kinds, for messages.
+std::string describeArguments(const JavaArgs& args);
 
 // --- C++ <-> JavaValue -------------------------------------------------------------------------
 
@@ -179,6 +184,9 @@ R fromJava(JavaValue&& value, const std::string& what) {
     throwWrongResult(what, value, "an object");
   } else {
     if (auto* v = std::get_if<R>(&value)) return std::move(*v);
+    // A null String reads as the empty text.
+    if constexpr (std::is_same_v<R, std::string>)
+      if (auto* o = std::get_if<JavaObject>(&value); o && o->isNull()) return std::string();
     throwWrongResult(what, value, resultDescriptor<R>());
   }
 }

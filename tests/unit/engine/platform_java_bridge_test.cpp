@@ -10,6 +10,7 @@
 #include "engine/platform/log.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/testing/engine_reset.h"
+#include "java_bridge_checks.h"
 
 using namespace engine::java;
 
@@ -80,11 +81,7 @@ TEST_F(JavaBridge, StaticCallsCarryEveryJavaType) {
 
 TEST_F(JavaBridge, CallsThatJavaWouldRefuseThrowItsExceptions) {
   JavaClass probe("test.bridge.Probe");
-  struct Case {
-    const char* what;
-    std::function<void()> call;
-    const char* javaClass;
-  } cases[] = {
+  expectRefused({
       {"unknown class", [] { JavaClass("test.bridge.Missing"); }, "java.lang.ClassNotFoundException"},
       {"double for a float parameter", [&] { probe.callStatic<std::string>("describe", "a", 7, 1.5); },
        "java.lang.NoSuchMethodError"},
@@ -93,17 +90,8 @@ TEST_F(JavaBridge, CallsThatJavaWouldRefuseThrowItsExceptions) {
       {"arguments that do not fit the signature",
        [&] { probe.callStaticSig<std::string>("describe", "(Ljava/lang/String;IF)Ljava/lang/String;", 1, 2, 3.0f); },
        "java.lang.IllegalArgumentException"},
-      {"exception inside the method", [&] { probe.callStatic<void>("fail"); }, "java.lang.IllegalStateException"},
       {"call on a null object", [] { JavaObject().call<void>("run"); }, "java.lang.NullPointerException"},
-  };
-  for (const auto& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << c.what << ": no exception";
-    } catch (const JavaException& e) {
-      EXPECT_EQ(e.javaClass(), c.javaClass) << c.what << ": " << e.what();
-    }
-  }
+  });
 }
 
 TEST_F(JavaBridge, ConstructedObjectsKeepTheirOwnState) {
@@ -128,12 +116,16 @@ TEST_F(JavaBridge, BuildsJavaMapsOfStringsAndDoubles) {
   EXPECT_EQ(score.className(), "java.lang.Double");
   EXPECT_EQ(score.call<double>("doubleValue"), 12.5);
   EXPECT_EQ(map.call<JavaObject>("get", "level").call<std::string>("toString"), "s1");
-  try {
-    JavaClass("java.lang.Double").construct("twelve");
-    ADD_FAILURE() << "no exception";
-  } catch (const JavaException& e) {
-    EXPECT_EQ(e.javaClass(), "java.lang.NumberFormatException");
-  }
+  engine::LogCapture log;
+  EXPECT_TRUE(JavaClass("java.lang.Double").construct("twelve").isNull());
+  EXPECT_TRUE(log.contains("java.lang.NumberFormatException: For input string: \"twelve\""));
+}
+
+TEST_F(JavaBridge, AnExceptionInsideAStandInIsLoggedAndAnsweredNeutrally) {
+  engine::LogCapture log;
+  EXPECT_NO_THROW(JavaClass("test.bridge.Probe").callStatic<void>("fail"));
+  EXPECT_TRUE(log.contains("Java exception in test.bridge.Probe.fail()V: java.lang.IllegalStateException: not now"));
+  EXPECT_EQ(JavaClass("test.bridge.Probe").callStatic<std::int32_t>("calls"), 1);
 }
 
 TEST_F(JavaBridge, ProxiesReceiveJavasCallsOnJavasThread) {
@@ -163,20 +155,8 @@ TEST_F(JavaBridge, EachInstalledBackendStartsItsStandInsAfresh) {
   EXPECT_EQ(JavaClass("test.bridge.Probe").callStatic<std::int32_t>("calls"), 2);
 }
 
-// Receives messages from Java by method name.
-class JavaMessageProbe : public engine::Behaviour {
- public:
-  static void reflect(engine::ClassBuilder<JavaMessageProbe>& b) { b.method("OnAnswer", &JavaMessageProbe::onAnswer); }
-  void onAnswer(std::string text) { received.push_back(text + (std::this_thread::get_id() == mainThread ? "@main" : "@other")); }
-  static inline std::vector<std::string> received;
-  static inline std::thread::id mainThread;
-};
-
 TEST_F(JavaBridge, MessagesFromJavaReachSceneObjectsOnTheMainThreadNextFrame) {
-  engine::registerClass<JavaMessageProbe>("JavaMessageProbe", "Behaviour");
-  JavaMessageProbe::received.clear();
-  JavaMessageProbe::mainThread = std::this_thread::get_id();
-  engine::World::get().createObject("Receiver")->addComponent("JavaMessageProbe");
+  JavaMessageProbe::createReceiver();
   std::thread([] {
     sendMessageToScene("Receiver", "OnAnswer", "1");
     sendMessageToScene("Receiver", "OnAnswer", "2");

@@ -15,21 +15,11 @@ Registry& registry() {
   return *r;
 }
 
-bool isReference(std::string_view descriptor) {
-  return !descriptor.empty() && (descriptor[0] == 'L' || descriptor[0] == '[');
-}
-
 bool argsFit(const std::vector<std::string>& params, const JavaArgs& args) {
   if (params.size() != args.size()) return false;
   for (std::size_t i = 0; i < args.size(); ++i)
     if (!matchesDescriptor(args[i], params[i])) return false;
   return true;
-}
-
-std::string argumentList(const JavaArgs& args) {
-  std::string out = "(";
-  for (std::size_t i = 0; i < args.size(); ++i) out += (i ? ", " : "") + describe(args[i]);
-  return out + ")";
 }
 
 // A C++ proxy seen from the simulated Java side: calling its methods runs the proxy.
@@ -81,10 +71,10 @@ const SimulatedClass::Entry<Fn>& SimulatedClass::find(const std::vector<Entry<Fn
       if (e.signature != method.signature) continue;
       if (!argsFit(e.params, args))
         throw JavaException("java.lang.IllegalArgumentException",
-                            name_ + "." + e.name + e.signature + " called with " + argumentList(args));
+                            name_ + "." + e.name + e.signature + " called with " + describeArguments(args));
       return e;
     }
-    bool resultFits = e.result == method.result() || (method.anyObjectResult && isReference(e.result));
+    bool resultFits = e.result == method.result() || (method.anyObjectResult && isReferenceDescriptor(e.result));
     if (resultFits && argsFit(e.params, args)) return e;
   }
   throw JavaException("java.lang.NoSuchMethodError", name_ + "." + method.name + method.signature);
@@ -97,23 +87,40 @@ void SimulatedClass::checkResult(const std::string& what, const std::string& dec
                         "stand-in " + name_ + "." + what + " returned " + describe(value) + " for " + declared);
 }
 
+// A stand-in's JavaException is an exception thrown inside the Java method: answered as every
+// backend answers one.
 JavaValue SimulatedClass::callStatic(const JavaMethod& method, JavaArgs& args) {
   const auto& e = find(statics_, method, args);
-  JavaValue result = e.fn(args);
+  JavaValue result;
+  try {
+    result = e.fn(args);
+  } catch (const JavaException& ex) {
+    return answerJavaException(name_ + "." + e.name + e.signature, ex.what(), e.result);
+  }
   checkResult(e.name, e.result, result);
   return result;
 }
 
 JavaValue SimulatedClass::callInstance(SimulatedObject& self, const JavaMethod& method, JavaArgs& args) {
   const auto& e = find(methods_, method, args);
-  JavaValue result = e.fn(self, args);
+  JavaValue result;
+  try {
+    result = e.fn(self, args);
+  } catch (const JavaException& ex) {
+    return answerJavaException(name_ + "." + e.name + e.signature, ex.what(), e.result);
+  }
   checkResult(e.name, e.result, result);
   return result;
 }
 
 JavaObject SimulatedClass::construct(const JavaMethod& constructor, JavaArgs& args) {
   const auto& e = find(constructors_, constructor, args);
-  return wrap(e.fn(args));
+  try {
+    return wrap(e.fn(args));
+  } catch (const JavaException& ex) {
+    answerJavaException(name_ + ".<init>" + e.signature, ex.what(), "V");
+    return JavaObject::null(name_);
+  }
 }
 
 JavaObject SimulatedClass::wrap(std::shared_ptr<SimulatedObject> object) {
