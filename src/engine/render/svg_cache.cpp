@@ -1,0 +1,186 @@
+#include "engine/render/svg_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/platform/json.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+
+struct CacheState {
+  std::string folder;
+  SvgCacheCounts counts;
+};
+
+CacheState& state() {
+  static CacheState s;
+  return s;
+}
+
+// An entry is this header, the SVG's bytes, then width * height RGBA32 pixels, rows top to
+// bottom without padding. Native byte order: the cache never leaves the machine.
+struct EntryHeader {
+  char magic[8];
+  std::uint32_t rasteriser;  // SDL_image's version: another rasteriser may draw other pixels
+  std::uint32_t width;
+  std::uint32_t height;
+  std::uint32_t reserved;
+  std::uint64_t svgSize;
+  std::uint64_t pixelHash;
+};
+constexpr char kMagic[8] = {'S', 'V', 'G', 'R', 'A', 'S', 'T', '1'};
+// Larger than any picture the game draws; a header claiming more is damaged, not a picture.
+constexpr std::uint32_t kMaxSide = 16384;
+
+// FNV-1a over 64-bit words: fast over megabytes of pixels, and a change of any one word always
+// changes the result, which is what finding a damaged entry needs.
+std::uint64_t hashBytes(const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  constexpr std::uint64_t prime = 0x100000001b3ull;
+  std::uint64_t h = 0xcbf29ce484222325ull ^ size;
+  for (; size >= 8; p += 8, size -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    h = (h ^ word) * prime;
+  }
+  for (; size > 0; ++p, --size) h = (h ^ *p) * prime;
+  // Spread every bit over the whole value, so that entry names of similar files differ.
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  return h;
+}
+
+std::uint32_t rasteriserVersion() {
+  const SDL_version* v = IMG_Linked_Version();
+  return static_cast<std::uint32_t>(SDL_VERSIONNUM(v->major, v->minor, v->patch));
+}
+
+std::string entryPath(const std::string& svg) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016" PRIx64 ".raster", hashBytes(svg.data(), svg.size()));
+  return state().folder + "/" + name;
+}
+
+bool readExactly(int fd, void* into, std::size_t size) {
+  auto* p = static_cast<char*>(into);
+  while (size > 0) {
+    ssize_t n = ::read(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The entry's pixels when it was made from exactly `svg` by this rasteriser and is whole;
+// otherwise null, with the reason when there is an entry that does not fit.
+SDL_Surface* readEntry(const std::string& path, const std::string& svg, std::string& damage) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;  // not cached yet
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  EntryHeader h{};
+  if (::fstat(fd, &st) != 0 || !readExactly(fd, &h, sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
+    damage = "not a cache entry";
+    return nullptr;
+  }
+  if (h.rasteriser != rasteriserVersion()) return nullptr;  // made by another SDL_image: redo
+  if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide || h.svgSize != svg.size() ||
+      static_cast<std::uint64_t>(st.st_size) != sizeof h + h.svgSize + std::uint64_t{h.width} * h.height * 4) {
+    damage = "its size does not match its header";
+    return nullptr;
+  }
+  // Hash names can collide; the stored contents cannot.
+  std::string stored(svg.size(), '\0');
+  if (!readExactly(fd, stored.data(), stored.size())) {
+    damage = "it cannot be read";
+    return nullptr;
+  }
+  if (stored != svg) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  std::size_t bytes = std::size_t{h.width} * h.height * 4;  // 32-bit rows are never padded
+  if (!readExactly(fd, s->pixels, bytes) || hashBytes(s->pixels, bytes) != h.pixelHash) {
+    damage = "its pixels do not match their checksum";
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+void writeEntry(const std::string& path, const std::string& svg, const SDL_Surface* s) {
+  std::size_t rowBytes = static_cast<std::size_t>(s->w) * 4;
+  EntryHeader h{};
+  std::memcpy(h.magic, kMagic, sizeof kMagic);
+  h.rasteriser = rasteriserVersion();
+  h.width = static_cast<std::uint32_t>(s->w);
+  h.height = static_cast<std::uint32_t>(s->h);
+  h.svgSize = svg.size();
+  std::string entry(sizeof h, '\0');
+  entry.reserve(sizeof h + svg.size() + rowBytes * static_cast<std::size_t>(s->h));
+  entry += svg;
+  for (int y = 0; y < s->h; ++y)
+    entry.append(static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, rowBytes);
+  h.pixelHash = hashBytes(entry.data() + sizeof h + svg.size(), rowBytes * static_cast<std::size_t>(s->h));
+  std::memcpy(entry.data(), &h, sizeof h);
+  if (auto st = writeFileAtomic(path, entry); !st)
+    log::warningOnce("svg-cache-write", "SVG cache: " + st.error() + "; pictures are rasterised at every start");
+}
+
+Result<SDL_Surface*> rasterise(const std::string& file, const std::string& svg) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "SVG") : nullptr;
+  if (!s) return Error{file + ": cannot read the image: " + IMG_GetError()};
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!converted) return Error{file + ": cannot convert the image to RGBA: " + SDL_GetError()};
+    s = converted;
+  }
+  ++state().counts.rasterised;
+  return s;
+}
+
+}  // namespace
+
+void setSvgCacheFolder(const std::string& folder) { state().folder = folder; }
+const std::string& svgCacheFolder() { return state().folder; }
+
+Result<SDL_Surface*> loadSvgSurface(const std::string& file) {
+  auto svg = readTextFile(file);
+  if (!svg) return Error{svg.error()};
+  if (state().folder.empty()) return rasterise(file, *svg);
+  std::string path = entryPath(*svg);
+  std::string damage;
+  if (SDL_Surface* cached = readEntry(path, *svg, damage)) {
+    ++state().counts.fromCache;
+    return cached;
+  }
+  if (!damage.empty()) log::warning("SVG cache: " + path + " (" + file + "): " + damage + "; rasterising again");
+  auto s = rasterise(file, *svg);
+  if (s) writeEntry(path, *svg, *s);
+  return s;
+}
+
+SvgCacheCounts svgCacheCounts() { return state().counts; }
+
+void resetSvgCache() { state() = CacheState{}; }
+
+}  // namespace engine
