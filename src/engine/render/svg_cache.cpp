@@ -43,17 +43,22 @@ constexpr char kMagic[8] = {'S', 'V', 'G', 'R', 'A', 'S', 'T', '1'};
 // Larger than any picture the game draws; a header claiming more is damaged, not a picture.
 constexpr std::uint32_t kMaxSide = 16384;
 
-// FNV-1a over 64-bit words: fast over megabytes of pixels, and a change of any one word always
+// FNV-1a over 64-bit words in four interleaved lanes, so that the multiplications overlap:
+// megabytes of pixels hash in well under a millisecond, and a change of any one word always
 // changes the result, which is what finding a damaged entry needs.
 std::uint64_t hashBytes(const void* data, std::size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
   constexpr std::uint64_t prime = 0x100000001b3ull;
-  std::uint64_t h = 0xcbf29ce484222325ull ^ size;
-  for (; size >= 8; p += 8, size -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    h = (h ^ word) * prime;
+  std::uint64_t lanes[4] = {0xcbf29ce484222325ull ^ size, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full};
+  for (; size >= 32; p += 32, size -= 32) {
+    for (int i = 0; i < 4; ++i) {
+      std::uint64_t word;
+      std::memcpy(&word, p + 8 * i, 8);
+      lanes[i] = (lanes[i] ^ word) * prime;
+    }
   }
+  std::uint64_t h = lanes[0];
+  for (int i = 1; i < 4; ++i) h = (h ^ lanes[i]) * prime;
   for (; size > 0; ++p, --size) h = (h ^ *p) * prime;
   // Spread every bit over the whole value, so that entry names of similar files differ.
   h ^= h >> 33;
