@@ -190,6 +190,9 @@ int runPlayer(const std::vector<std::string>& args) {
 
   if (auto st = installLayers(o); !st) return fail("otgame: " + st.error());
   int status = play(o, ps.firstScene, script);
+  auto svg = engine::svgCacheCounts();
+  engine::log::info("otgame: SVG pictures: " + std::to_string(svg.fromCache) + " from the cache, " +
+                    std::to_string(svg.rasterised) + " rasterised");
   uninstallLayers(o);
   engine::log::openFile("");
   return status;

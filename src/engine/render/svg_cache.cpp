@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
@@ -72,10 +74,38 @@ std::uint32_t rasteriserVersion() {
   return static_cast<std::uint32_t>(SDL_VERSIONNUM(v->major, v->minor, v->patch));
 }
 
-std::string entryPath(const std::string& svg) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%016" PRIx64 ".raster", hashBytes(svg.data(), svg.size()));
-  return state().folder + "/" + name;
+std::string hex(std::uint64_t v) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016" PRIx64, v);
+  return text;
+}
+
+// "<hash of the file's path>-<hash of its contents>.raster": the contents pick the entry, the
+// path lets a new version of a file replace the entries of its old ones.
+struct EntryName {
+  std::string pathPrefix;  // "<hash of the path>-"
+  std::string fileName;
+  std::string path;  // in the cache folder
+};
+
+EntryName entryName(const std::string& file, const std::string& svg) {
+  std::error_code ec;
+  std::string where = std::filesystem::absolute(file, ec).lexically_normal().string();
+  EntryName n;
+  n.pathPrefix = hex(hashBytes(where.data(), where.size())) + "-";
+  n.fileName = n.pathPrefix + hex(hashBytes(svg.data(), svg.size())) + ".raster";
+  n.path = (std::filesystem::path(state().folder) / n.fileName).string();
+  return n;
+}
+
+// Removes the entries of the file's earlier contents, so that editing an SVG again and again
+// does not fill the folder.
+void removeOlderVersions(const EntryName& name) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(state().folder, ec)) {
+    std::string entry = e.path().filename().string();
+    if (entry.starts_with(name.pathPrefix) && entry != name.fileName) std::filesystem::remove(e.path(), ec);
+  }
 }
 
 bool readExactly(int fd, void* into, std::size_t size) {
@@ -172,15 +202,18 @@ Result<SDL_Surface*> loadSvgSurface(const std::string& file) {
   auto svg = readTextFile(file);
   if (!svg) return Error{svg.error()};
   if (state().folder.empty()) return rasterise(file, *svg);
-  std::string path = entryPath(*svg);
+  EntryName name = entryName(file, *svg);
   std::string damage;
-  if (SDL_Surface* cached = readEntry(path, *svg, damage)) {
+  if (SDL_Surface* cached = readEntry(name.path, *svg, damage)) {
     ++state().counts.fromCache;
     return cached;
   }
-  if (!damage.empty()) log::warning("SVG cache: " + path + " (" + file + "): " + damage + "; rasterising again");
+  if (!damage.empty()) log::warning("SVG cache: " + name.path + " (" + file + "): " + damage + "; rasterising again");
   auto s = rasterise(file, *svg);
-  if (s) writeEntry(path, *svg, *s);
+  if (s) {
+    removeOlderVersions(name);
+    writeEntry(name.path, *svg, *s);
+  }
   return s;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // SVG pictures rasterised once: the first load of an SVG stores its pixels in a cache folder (the
 // player uses the data folder), later loads read them back instead of rasterising again, which
-// is most of the start-up time otherwise. An entry is named by a hash of the SVG's contents and
-// holds those contents, the rasteriser's version and the size, so an edited SVG or a new
-// rasteriser never shows a stale picture; a damaged entry is ignored and written again; a
-// folder that cannot be written only costs the time. Main thread.
+// is most of the start-up time otherwise. An entry is named by hashes of the SVG's path and
+// contents and holds those contents, the rasteriser's version, the size and a checksum of the
+// pixels, so an edited SVG or a new rasteriser never shows a stale picture, and the entry of an
+// edited file replaces the old one; a damaged entry is ignored and written again; a folder that
+// cannot be written only costs the time. Main thread.
 #include <string>
 
 #include "engine/platform/result.h"

@@ -92,13 +92,14 @@ TEST_F(SvgCacheTest, SecondLoadReadsTheCacheWithTheSamePixels) {
 }
 
 TEST_F(SvgCacheTest, ChangedSvgIsRasterisedAgain) {
+  writeFile(dir_ / "Resources" / "Other.svg", svgOf("#00FF00"));
+  ASSERT_TRUE(Resources::load<Texture>("Other"));
   expectColour(load(), {1, 0, 0, 1}, "red");
   writeSvg("#0000FF");
   expectColour(load(), {0, 0, 1, 1}, "blue after the edit");
-  EXPECT_EQ(svgCacheCounts().rasterised, 2);
-  // Going back to the old contents finds the old entry again.
-  writeSvg("#FF0000");
-  expectColour(load(), {1, 0, 0, 1}, "red again");
+  EXPECT_EQ(svgCacheCounts().rasterised, 3);
+  EXPECT_EQ(entries().size(), 2u) << "the new version's entry replaces the old one, the other file's stays";
+  expectColour(load(), {0, 0, 1, 1}, "blue from the cache");
   EXPECT_EQ(svgCacheCounts().fromCache, 1);
 }
 
