@@ -10,6 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
+#include "engine/render/svg_cache.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/time.h"
@@ -183,11 +184,15 @@ int runPlayer(const std::vector<std::string>& args) {
   if (!o.dataDir.empty()) engine::platform::setDataFolder(o.dataDir);
   if (!o.lang.empty()) engine::platform::setLanguageOverride(o.lang);
   engine::log::openFile(engine::platform::dataFolder() + "/otgame.log");
+  engine::setSvgCacheFolder(engine::platform::dataFolder() + "/cache/svg");
   engine::log::info("otgame: " + ps.productName + " " + ps.version + ", assets " + assets + ", data " +
                     engine::platform::dataFolder());
 
   if (auto st = installLayers(o); !st) return fail("otgame: " + st.error());
   int status = play(o, ps.firstScene, script);
+  auto svg = engine::svgCacheCounts();
+  engine::log::info("otgame: SVG pictures: " + std::to_string(svg.fromCache) + " from the cache, " +
+                    std::to_string(svg.rasterised) + " rasterised");
   uninstallLayers(o);
   engine::log::openFile("");
   return status;

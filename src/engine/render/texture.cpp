@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/render/svg_cache.h"
+
 namespace engine {
 
 const std::uint32_t Texture::kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -38,6 +40,11 @@ std::shared_ptr<Texture> Texture::solid(int width, int height, Color color, std:
 }
 
 Result<std::shared_ptr<Texture>> Texture::loadFile(const std::string& file) {
+  if (file.ends_with(".svg")) {
+    auto svg = loadSvgSurface(file);
+    if (!svg) return Error{svg.error()};
+    return fromSurface(*svg, file);
+  }
   SDL_Surface* s = IMG_Load(file.c_str());
   if (!s) return Error{file + ": cannot read the image: " + IMG_GetError()};
   auto t = fromSurface(s, file);

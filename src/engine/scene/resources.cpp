@@ -14,6 +14,8 @@ namespace {
 
 struct ResourceState {
   std::string root = "assets/Resources";
+  // The root with links resolved, worked out once: every file resolved is checked against it.
+  std::optional<fs::path> realRoot;
   std::map<std::type_index, Resources::Loader> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
 };
@@ -23,21 +25,26 @@ ResourceState& state() {
   return s;
 }
 
-// True when `file`, with links resolved, lies inside `rootDir`.
-bool insideRoot(const fs::path& file, const fs::path& rootDir) {
+// True when `file`, with links resolved, lies inside the root.
+bool insideRoot(const fs::path& file) {
+  auto& s = state();
   std::error_code ec;
+  if (!s.realRoot) {
+    fs::path realRoot = fs::weakly_canonical(s.root, ec);
+    if (ec) return false;
+    s.realRoot = realRoot;
+  }
   fs::path real = fs::weakly_canonical(file, ec);
   if (ec) return false;
-  fs::path realRoot = fs::weakly_canonical(rootDir, ec);
-  if (ec) return false;
-  auto [rootEnd, fileIt] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
-  return rootEnd == realRoot.end();
+  auto [rootEnd, fileIt] = std::mismatch(s.realRoot->begin(), s.realRoot->end(), real.begin(), real.end());
+  return rootEnd == s.realRoot->end();
 }
 
 }  // namespace
 
 void Resources::setRoot(const std::string& dir) {
   state().root = dir;
+  state().realRoot.reset();
   state().cache.clear();
 }
 
@@ -64,7 +71,7 @@ std::optional<std::string> Resources::resolve(const std::string& path, const std
     fs::path candidate = base;
     candidate += ext;
     if (!fs::is_regular_file(candidate, ec)) continue;
-    if (!insideRoot(candidate, root())) {
+    if (!insideRoot(candidate)) {
       log::warning("Resources: refused path \"" + path + "\": it leads outside the resource folder");
       return std::nullopt;
     }

@@ -2,13 +2,13 @@
 // that finished is reused by later voices, so a voice remembers its channel's generation and
 // reads as stopped once another voice owns that channel.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <map>
 #include <vector>
 
 #include "engine/platform/log.h"
 #include "engine/sound/audio_backend.h"
+#include "engine/sound/mixer_library.h"
 
 namespace engine {
 namespace {
@@ -20,27 +20,33 @@ int mixVolume(float v) { return static_cast<int>((v < 0 ? 0 : v > 1 ? 1 : v) * M
 class SdlMixerBackend final : public AudioBackend {
  public:
   bool open() {
+    std::string why;
+    mix_ = mixerLibrary(why);
+    if (!mix_) {
+      log::warning("audio: " + why);
+      return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       log::warning(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
       return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      log::warning(std::string("audio: cannot open the audio device: ") + Mix_GetError());
+    mix_->init(MIX_INIT_OGG);
+    if (mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      log::warning(std::string("audio: cannot open the audio device: ") + SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    Mix_AllocateChannels(kChannels);
+    mix_->allocateChannels(kChannels);
     owners_.assign(kChannels, 0);
     opened_ = true;
     return true;
   }
   ~SdlMixerBackend() override {
     if (!opened_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->haltChannel(-1);
+    for (auto& [file, chunk] : chunks_) mix_->freeChunk(chunk);
+    mix_->closeAudio();
+    mix_->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -49,13 +55,13 @@ class SdlMixerBackend final : public AudioBackend {
   VoiceId play(const AudioClip& clip, bool loop, float volume) override {
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix_->playChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) {
       log::warning("audio: no free channel for \"" + clip.name() + "\"");
       return 0;
     }
-    Mix_Volume(channel, mixVolume(volume));
-    if (paused_) Mix_Pause(channel);
+    mix_->volume(channel, mixVolume(volume));
+    if (paused_) mix_->pause(channel);
     VoiceId id = next_++;
     // The channel's previous voice has ended; forget it so the table stays small.
     channels_.erase(owners_[static_cast<std::size_t>(channel)]);
@@ -64,23 +70,23 @@ class SdlMixerBackend final : public AudioBackend {
     return id;
   }
   void stop(VoiceId voice) override {
-    if (int ch = channelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+    if (int ch = channelOf(voice); ch >= 0) mix_->haltChannel(ch);
     channels_.erase(voice);
   }
   void setVolume(VoiceId voice, float volume) override {
-    if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixVolume(volume));
+    if (int ch = channelOf(voice); ch >= 0) mix_->volume(ch, mixVolume(volume));
   }
   bool isPlaying(VoiceId voice) const override {
     int ch = channelOf(voice);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && mix_->playing(ch);
   }
-  int playingCount() const override { return Mix_Playing(-1); }
+  int playingCount() const override { return mix_->playing(-1); }
   void setPaused(bool paused) override {
     paused_ = paused;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) mix_->pause(-1);
+    else mix_->resume(-1);
   }
-  int pausedCount() const override { return Mix_Paused(-1); }
+  int pausedCount() const override { return mix_->paused(-1); }
 
  private:
   int channelOf(VoiceId voice) const {
@@ -90,12 +96,13 @@ class SdlMixerBackend final : public AudioBackend {
   }
   Mix_Chunk* chunkFor(const AudioClip& clip) {
     if (auto it = chunks_.find(clip.file()); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
-    if (!chunk) log::error("audio: " + clip.file() + ": cannot decode: " + Mix_GetError());
+    Mix_Chunk* chunk = mix_->loadWav(clip.file().c_str());
+    if (!chunk) log::error("audio: " + clip.file() + ": cannot decode: " + SDL_GetError());
     else chunks_[clip.file()] = chunk;
     return chunk;
   }
 
+  const MixerLibrary* mix_ = nullptr;
   bool opened_ = false;
   bool paused_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;

@@ -17,6 +17,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_setup.h"
+#include "engine/render/svg_cache.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/routine.h"
 #include "engine/runtime/time.h"
@@ -48,6 +49,7 @@ void resetEngineForTests() {
   Time::reset();
   FrameLoop::get().clearQuit();
   Resources::reset();
+  resetSvgCache();
   SceneManager::reset();
   ProjectSettings::setCurrent({});
   FsmGlobals::variables() = FsmVariables();

@@ -12,6 +12,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/resources.h"
 #include "engine/sound/audio_source.h"
+#include "engine/sound/mixer_library.h"
 #include "engine/sound/sound.h"
 #include "engine/testing/engine_reset.h"
 
@@ -216,6 +217,8 @@ TEST_F(SoundSourceTest, ClipsLoadByResourcePath) {
 // their own volume.
 TEST_F(SoundSourceTest, SdlMixerVoicesStartAndStop) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed
+  std::string why;
+  ASSERT_TRUE(mixerLibrary(why)) << "SDL_mixer is installed with the build: " << why;
   ASSERT_TRUE(installSound("sdl"));
   if (std::string(audioBackend().name()) != "sdl") GTEST_SKIP() << "no audio device";
   AudioSource* a = makeSource(true);
