@@ -88,18 +88,6 @@ void OTEventManager::RemoveAllEvent(OTEventTarget target) {
   m_isRemoveDirty = true;
 }
 
-void OTEventManager::ExecuteEvent(OTEventTag tag, OTEventArgs& args) {
-  const std::size_t t = tag.index();
-  if (t >= m_tagMaps.size()) return;
-  // By position, from the length at the start: handlers may append (not reached) or mark
-  // (skipped); nothing shrinks before the purge, so positions stay put. The list is read
-  // through the table at every step because a handler registering a new tag may move it.
-  for (std::size_t i = m_tagMaps[t].size(); i-- > 0;) {
-    OTEventEntry* entry = m_tagMaps[t][i];
-    if (!entry->isDirty) entry->Execute(args);
-  }
-}
-
 void OTEventManager::ExecuteEvent(OTEventTag tag) {
   // Handlers may write into the array, so each post gets its own (empty, so no allocation).
   OTEventArgs none;

@@ -93,8 +93,19 @@ class OTEventManager {
   // Marks every entry of the target for removal at the next Update().
   void RemoveAllEvent(OTEventTarget target);
   // Calls the handlers of the tag now, from the newest position down; entries added during the
-  // dispatch are not called by it, entries marked before they are reached are skipped.
-  void ExecuteEvent(OTEventTag tag, OTEventArgs& args);
+  // dispatch are not called by it, entries marked before they are reached are skipped. Inline:
+  // a post costs little more than the handlers' calls.
+  void ExecuteEvent(OTEventTag tag, OTEventArgs& args) {
+    const std::size_t t = tag.index();
+    if (t >= m_tagMaps.size()) return;
+    // By position, from the length at the start: handlers may append (not reached) or mark
+    // (skipped); nothing shrinks before the purge, so positions stay put. The list is read
+    // through the table at every step because a handler registering a new tag may move it.
+    for (std::size_t i = m_tagMaps[t].size(); i-- > 0;) {
+      OTEventEntry* entry = m_tagMaps[t][i];
+      if (!entry->isDirty) entry->Execute(args);
+    }
+  }
   void ExecuteEvent(OTEventTag tag, OTEventArgs&& args) { ExecuteEvent(tag, args); }
   void ExecuteEvent(OTEventTag tag);
   // By name: a tag nobody ever registered has no listeners, and is not added to the tag table.
