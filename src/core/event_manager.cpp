@@ -21,8 +21,8 @@ void swapRemove(List& list, Match matches) {
 OTEventTarget::OTEventTarget(const engine::Object* target)
     : address(target), generation(target ? target->instanceId() : 0) {}
 
-void OTEventEntry::Init(std::string Tag, OTEventTarget Target, OTEventHandler Handler) {
-  tag = std::move(Tag);
+void OTEventEntry::Init(OTEventTag Tag, OTEventTarget Target, OTEventHandler Handler) {
+  tag = Tag;
   target = Target;
   func = std::move(Handler);
 }
@@ -37,7 +37,7 @@ OTEventManager& OTEventManager::SP() {
   return *instance;
 }
 
-OTEventEntry* OTEventManager::findEntry(const TargetList& list, std::string_view tag) {
+OTEventEntry* OTEventManager::findEntry(const TargetList& list, OTEventTag tag) {
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     if ((*it)->tag == tag) return it->get();
   }
@@ -49,7 +49,7 @@ void OTEventManager::markForRemoval(OTEventEntry* entry) {
   m_removeList.push_back(entry);
 }
 
-void OTEventManager::AddEvent(std::string_view tag, OTEventHandler handler, OTEventTarget target) {
+void OTEventManager::AddEvent(OTEventTag tag, OTEventHandler handler, OTEventTarget target) {
   TargetList& list = m_targetMaps[target];
   if (OTEventEntry* existing = findEntry(list, tag)) {
     if (existing->isDirty) {
@@ -60,14 +60,17 @@ void OTEventManager::AddEvent(std::string_view tag, OTEventHandler handler, OTEv
     return;  // the first handler stays
   }
   auto entry = std::make_unique<OTEventEntry>();
-  entry->Init(std::string(tag), target, std::move(handler));
-  auto tagList = m_tagMaps.find(tag);
-  if (tagList == m_tagMaps.end()) tagList = m_tagMaps.emplace(std::string(tag), TagList{}).first;
-  tagList->second.push_back(entry.get());
+  entry->Init(tag, target, std::move(handler));
+  if (tag.index() >= m_tagMaps.size()) m_tagMaps.resize(tag.index() + 1);
+  m_tagMaps[tag.index()].push_back(entry.get());
   list.push_back(std::move(entry));
 }
 
 void OTEventManager::RemoveEvent(std::string_view tag, OTEventTarget target) {
+  if (auto interned = OTEventTag::Find(tag)) RemoveEvent(*interned, target);
+}
+
+void OTEventManager::RemoveEvent(OTEventTag tag, OTEventTarget target) {
   auto list = m_targetMaps.find(target);
   if (list == m_targetMaps.end()) return;
   OTEventEntry* entry = findEntry(list->second, tag);
@@ -85,20 +88,17 @@ void OTEventManager::RemoveAllEvent(OTEventTarget target) {
   m_isRemoveDirty = true;
 }
 
+void OTEventManager::ExecuteEvent(OTEventTag tag) {
+  // Handlers may write into the array, so each post gets its own (empty, so no allocation).
+  OTEventArgs none;
+  ExecuteEvent(tag, none);
+}
+
 void OTEventManager::ExecuteEvent(std::string_view tag, OTEventArgs& args) {
-  auto found = m_tagMaps.find(tag);
-  if (found == m_tagMaps.end()) return;
-  // By position, from the length at the start: handlers may append (not reached) or mark
-  // (skipped); nothing shrinks before the purge, so positions stay put.
-  TagList& list = found->second;
-  for (std::size_t i = list.size(); i-- > 0;) {
-    OTEventEntry* entry = list[i];
-    if (!entry->isDirty) entry->Execute(args);
-  }
+  if (auto interned = OTEventTag::Find(tag)) ExecuteEvent(*interned, args);
 }
 
 void OTEventManager::ExecuteEvent(std::string_view tag) {
-  // Handlers may write into the array, so each post gets its own (empty, so no allocation).
   OTEventArgs none;
   ExecuteEvent(tag, none);
 }
@@ -107,12 +107,10 @@ void OTEventManager::Update() {
   if (!m_isRemoveDirty) return;
   for (auto it = m_removeList.rbegin(); it != m_removeList.rend(); ++it) {
     OTEventEntry* entry = *it;
-    auto tagList = m_tagMaps.find(entry->tag);
-    if (tagList == m_tagMaps.end()) continue;
     auto targetList = m_targetMaps.find(entry->target);
     if (targetList == m_targetMaps.end()) continue;
     std::size_t before = targetList->second.size();
-    swapRemove(tagList->second, [entry](OTEventEntry* e) { return e == entry; });
+    swapRemove(m_tagMaps[entry->tag.index()], [entry](OTEventEntry* e) { return e == entry; });
     // The target's list owns the entry, so it goes last.
     swapRemove(targetList->second, [entry](const std::unique_ptr<OTEventEntry>& e) { return e.get() == entry; });
     if (before == 1) m_targetMaps.erase(targetList);
@@ -122,8 +120,8 @@ void OTEventManager::Update() {
 }
 
 std::size_t OTEventManager::ListenerCount(std::string_view tag) const {
-  auto found = m_tagMaps.find(tag);
-  if (found == m_tagMaps.end()) return 0;
-  return static_cast<std::size_t>(
-      std::count_if(found->second.begin(), found->second.end(), [](const OTEventEntry* e) { return !e->isDirty; }));
+  auto interned = OTEventTag::Find(tag);
+  if (!interned || interned->index() >= m_tagMaps.size()) return 0;
+  const TagList& list = m_tagMaps[interned->index()];
+  return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [](const OTEventEntry* e) { return !e->isDirty; }));
 }

@@ -2,7 +2,8 @@
 // The event bus: listeners register a handler for a string tag on behalf of an owner (the
 // target); a post calls every live handler of the tag at once, newest registration first.
 // Removal is deferred to Update() at the end of the frame, so handlers may remove themselves or
-// others during a dispatch. Main thread only; no locks.
+// others during a dispatch. Tags are interned (core/event_tag.h): a post of a tag constant finds
+// its listeners by index, a post by string looks the name up first. Main thread only; no locks.
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+#include "core/event_tag.h"
 
 // The boxed values of a post. Handlers receive the very array the poster passed.
 using OTEventArgs = std::vector<std::any>;
@@ -59,14 +62,14 @@ struct OTEventTarget {
 // One registered listener; it sits in the lists of its tag and of its target until purged.
 class OTEventEntry {
  public:
-  std::string tag;
+  OTEventTag tag;
   OTEventTarget target;
   OTEventHandler func;
   bool isDirty = false;
 
-  void Init(std::string Tag, OTEventTarget Target, OTEventHandler Handler);
+  void Init(OTEventTag Tag, OTEventTarget Target, OTEventHandler Handler);
   void Destory();
-  void Execute(OTEventArgs& args) { func(tag, args); }
+  void Execute(OTEventArgs& args) { func(tag.name(), args); }
 };
 
 class OTEventManager {
@@ -80,13 +83,32 @@ class OTEventManager {
 
   // Registers handler for (target, tag). An existing entry is never replaced: a marked one is
   // revived with its first handler, a live one is left as it is.
-  void AddEvent(std::string_view tag, OTEventHandler handler, OTEventTarget target);
+  void AddEvent(OTEventTag tag, OTEventHandler handler, OTEventTarget target);
+  void AddEvent(std::string_view tag, OTEventHandler handler, OTEventTarget target) {
+    AddEvent(OTEventTag(tag), std::move(handler), target);
+  }
   // Marks the entry of (target, tag) for removal at the next Update().
+  void RemoveEvent(OTEventTag tag, OTEventTarget target);
   void RemoveEvent(std::string_view tag, OTEventTarget target);
   // Marks every entry of the target for removal at the next Update().
   void RemoveAllEvent(OTEventTarget target);
   // Calls the handlers of the tag now, from the newest position down; entries added during the
-  // dispatch are not called by it, entries marked before they are reached are skipped.
+  // dispatch are not called by it, entries marked before they are reached are skipped. Inline:
+  // a post costs little more than the handlers' calls.
+  void ExecuteEvent(OTEventTag tag, OTEventArgs& args) {
+    const std::size_t t = tag.index();
+    if (t >= m_tagMaps.size()) return;
+    // By position, from the length at the start: handlers may append (not reached) or mark
+    // (skipped); nothing shrinks before the purge, so positions stay put. The list is read
+    // through the table at every step because a handler registering a new tag may move it.
+    for (std::size_t i = m_tagMaps[t].size(); i-- > 0;) {
+      OTEventEntry* entry = m_tagMaps[t][i];
+      if (!entry->isDirty) entry->Execute(args);
+    }
+  }
+  void ExecuteEvent(OTEventTag tag, OTEventArgs&& args) { ExecuteEvent(tag, args); }
+  void ExecuteEvent(OTEventTag tag);
+  // By name: a tag nobody ever registered has no listeners, and is not added to the tag table.
   void ExecuteEvent(std::string_view tag, OTEventArgs& args);
   void ExecuteEvent(std::string_view tag, OTEventArgs&& args) { ExecuteEvent(tag, args); }
   void ExecuteEvent(std::string_view tag);
@@ -95,18 +117,15 @@ class OTEventManager {
 
   // Queries for tools and tests.
   bool HasTarget(OTEventTarget target) const { return m_targetMaps.count(target) != 0; }
+  std::size_t TargetCount() const { return m_targetMaps.size(); }
   std::size_t ListenerCount(std::string_view tag) const;
 
  private:
   // A target's list owns its entries; a tag's list points at them. Entries live until the purge.
   using TargetList = std::vector<std::unique_ptr<OTEventEntry>>;
   using TagList = std::vector<OTEventEntry*>;
-  struct TagHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
 
-  static OTEventEntry* findEntry(const TargetList& list, std::string_view tag);
+  static OTEventEntry* findEntry(const TargetList& list, OTEventTag tag);
   void markForRemoval(OTEventEntry* entry);
 
   struct TargetHash {
@@ -115,9 +134,8 @@ class OTEventManager {
     }
   };
   std::unordered_map<OTEventTarget, TargetList, TargetHash> m_targetMaps;
-  // Tag lists are never erased, so a dispatch may keep a reference to one while handlers
-  // register new tags.
-  std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> m_tagMaps;
+  // The tag lists by tag index; grown to the highest tag registered, never shrunk.
+  std::vector<TagList> m_tagMaps;
   std::vector<OTEventEntry*> m_removeList;
   bool m_isRemoveDirty = false;
 };

@@ -5,13 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "core/event_tag.h"
+
 #include "sdk/iads_adapter.h"
 
 class BNADSManager {
  public:
   // Posted on the event bus when a rewarded video ends; one bool argument: the reward was earned.
   // The ads units post the same text, so the two must stay equal.
-  static inline const std::string RewardedVideoOver_ADS = "RewardedVideoOverADS";
+  static inline const OTEventTag RewardedVideoOver_ADS{"RewardedVideoOverADS"};
   // Ad unit ids. The ads layer may change them when it starts (a language suffix), so callers
   // read them at each call and keep no copy.
   static inline std::string BannerAdsID = "banner";

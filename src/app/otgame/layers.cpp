@@ -74,6 +74,7 @@ std::vector<Layer> layersFor(const PlayerOptions& o) {
   render.width = o.width;
   render.height = o.height;
   render.title = engine::ProjectSettings::current().productName;
+  render.drawOnlyForScreenshots = o.headless && o.draw == "screenshots";
   engine::InputOptions input;
   input.plainMouse = o.mouse;
 

@@ -49,7 +49,7 @@ bool parseNumber(const std::string& s, double& out) {
 // Options that take a value.
 const std::set<std::string> kValued = {"--frames", "--dt",     "--resources", "--data-dir", "--lang",
                                        "--scene",  "--script", "--screenshot", "--size",    "--level",
-                                       "--ads",    "--record"};
+                                       "--ads",    "--record", "--draw"};
 
 bool takesValue(const std::string& option) { return kValued.count(option) || backendOption(option); }
 
@@ -86,6 +86,9 @@ engine::Status apply(PlayerOptions& o, const std::string& name, const std::strin
   else if (name == "--ads") {
     if (value != "debug" && value != "none") return bad("expected \"debug\" or \"none\"");
     o.ads = value;
+  } else if (name == "--draw") {
+    if (value != "all" && value != "screenshots") return bad("expected \"all\" or \"screenshots\"");
+    o.draw = value;
   }
   return engine::Status::success();
 }
@@ -112,6 +115,7 @@ engine::Status parseInto(PlayerOptions& o, const std::vector<std::string>& args,
       if (auto st = apply(o, a, value); !st) return st;
     } else if (a == "--headless") o.headless = true;
     else if (a == "--mouse") o.mouse = true;
+    else if (a == "--report-first-frame") o.reportFirstFrame = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else return engine::Error{"unknown option \"" + a + "\" (see --help)"};
@@ -165,6 +169,9 @@ std::string usage() {
   --lang CODE           the system language, e.g. en, zh-cn
   --mouse               plain mouse input instead of touch emulation
   --ads debug           every rewarded video counts as watched at once
+  --draw all|screenshots
+                        headless: rasterise every frame, or only those a screenshot shows (default)
+  --report-first-frame  print "first frame" on stdout once the first frame has run (start-up timing)
 )" + backends + "  --help, --version\n";
 }
 

@@ -23,6 +23,10 @@ struct PlayerOptions {
   bool mouse = false;             // plain mouse input instead of touch emulation
   std::string level;              // start straight into a level (game layer)
   std::string ads;                // "debug": every rewarded video counts as watched
+  // headless: "screenshots" rasterises only the frames a screenshot shows (the default), "all"
+  // every frame, as a window does (to time the renderer).
+  std::string draw = "screenshots";
+  bool reportFirstFrame = false;  // print "first frame" on stdout once the first frame ran
   // Backends by name, checked against their tables when parsed; "" until
   // chooseDefaultBackends() picks the run's defaults (a window or headless).
   std::string renderer;           // --renderer

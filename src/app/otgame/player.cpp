@@ -46,6 +46,13 @@ int fail(const std::string& message) {
   return 2;
 }
 
+// --report-first-frame: a tool outside the process times the start-up by this line.
+void reportFirstFrame(const PlayerOptions& o) {
+  if (!o.reportFirstFrame) return;
+  std::fputs("first frame\n", stdout);
+  std::fflush(stdout);
+}
+
 // Runs the headless frames: the script (if any) is stepped before each frame.
 int runHeadless(const PlayerOptions& o, engine::ScriptRunner* runner) {
   auto& loop = engine::FrameLoop::get();
@@ -67,14 +74,16 @@ int runHeadless(const PlayerOptions& o, engine::ScriptRunner* runner) {
       }
     }
     loop.runFrame(o.dt);
+    if (frame == 0) reportFirstFrame(o);
   }
   if (runner && !runner->finished() && o.frames)
     engine::log::warning("the script had not finished after " + std::to_string(*o.frames) + " frames");
   return 0;
 }
 
-int runWindowed() {
+int runWindowed(const PlayerOptions& o) {
   auto& loop = engine::FrameLoop::get();
+  bool first = true;
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   const auto target = std::chrono::microseconds(16667);
@@ -85,6 +94,8 @@ int runWindowed() {
     // A long stall (a breakpoint, a suspended laptop) must not make game time jump.
     if (dt > 0.1f) dt = 0.1f;
     loop.runFrame(dt);
+    if (first) reportFirstFrame(o);
+    first = false;
     auto spent = clock::now() - now;
     if (spent < target) std::this_thread::sleep_for(target - spent);
   }
@@ -117,7 +128,7 @@ int play(const PlayerOptions& o, const std::string& firstScene, std::optional<en
     if (script) runner.emplace(std::move(*script));
     status = runHeadless(o, runner ? &*runner : nullptr);
   } else {
-    status = runWindowed();
+    status = runWindowed(o);
   }
   engine::World::get().sendApplicationQuit();
   return status;

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/event_tag.h"
+
 #include "core/delegate.h"
 #include "core/director/ot_engine_config.h"
 #include "core/director/ot_handler_list.h"
@@ -53,10 +55,10 @@ class OTDirectorGo : public engine::Behaviour {
 
 class OTDirector {
  public:
-  static inline const std::string Application_EnterBackground = "Application_EnterBackground";
-  static inline const std::string Application_EnterForeground = "Application_EnterForeground";
+  static inline const OTEventTag Application_EnterBackground{"Application_EnterBackground"};
+  static inline const OTEventTag Application_EnterForeground{"Application_EnterForeground"};
   // For listeners; the director never posts it (quitting posts Application_EnterBackground).
-  static inline const std::string Application_Exite = "Application_Exite";
+  static inline const OTEventTag Application_Exite{"Application_Exite"};
 
   static inline const std::string MissingEngineConfigMessage = "Resources文件夹下没有引擎配置文件!";
   static inline const std::string MissingLaunchClassMessage = "你没有设置游戏启动类!";

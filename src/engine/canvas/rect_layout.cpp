@@ -1,7 +1,6 @@
 #include "engine/canvas/rect_layout.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/object/scene_object.h"
 
@@ -16,28 +15,16 @@ const UIRect* uiParent(const UIRect& rect) {
 
 Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
-// What applyLayout last wrote, to tell its own writes from moves made by other code.
-struct Applied {
-  std::uint64_t version;
-  Vec2 local;
-};
-std::unordered_map<std::uint64_t, Applied>& applied() {
-  static std::unordered_map<std::uint64_t, Applied> table;
-  return table;
-}
-
 void layoutOne(UIRect& rect) {
   const UIRect* parent = uiParent(rect);
   if (!parent) return;  // a canvas root: placed by its canvas
   Vec3 local = rect.localPosition();
-  auto& memo = applied();
-  auto it = memo.find(rect.instanceId());
-  if (it != memo.end() && it->second.version == rect.layoutVersion() &&
-      (local.x != it->second.local.x || local.y != it->second.local.y))
-    rect.setAnchoredPosition(rect.anchoredPosition() + Vec2{local.x - it->second.local.x, local.y - it->second.local.y});
+  const auto& last = rect.lastLayout();
+  if (last && last->version == rect.layoutVersion() && (local.x != last->local.x || local.y != last->local.y))
+    rect.setAnchoredPosition(rect.anchoredPosition() + Vec2{local.x - last->local.x, local.y - last->local.y});
   Vec2 p = layoutLocalPosition(rect);
   if (p.x != local.x || p.y != local.y) rect.setLocalPosition({p.x, p.y, local.z});
-  memo[rect.instanceId()] = Applied{rect.layoutVersion(), p};
+  rect.setLastLayout({rect.layoutVersion(), p});
 }
 
 }  // namespace
@@ -117,7 +104,5 @@ void applyLayoutTree(SceneObject& root) {
   if (UIRect* r = root.rect()) layoutOne(*r);
   for (std::size_t i = 0; i < root.childCount(); ++i) applyLayoutTree(*root.child(i));
 }
-
-void clearLayoutMemory() { applied().clear(); }
 
 }  // namespace engine

@@ -29,11 +29,10 @@ Rect cornerBounds(const UIRect& rect, const Affine& m);
 
 // Brings the local position of `rect` (and of its UI parents) in line with their anchors. A
 // local position changed by other code since the last layout (a drag that moved the object)
-// moves the anchored position by the same amount, so it is kept.
+// moves the anchored position by the same amount, so it is kept (the rectangle remembers what
+// the layout last wrote: UIRect::lastLayout).
 void applyLayout(UIRect& rect);
 // applyLayout for a whole tree, parents first.
 void applyLayoutTree(SceneObject& root);
-// Forgets the positions the layout last set (World resets).
-void clearLayoutMemory();
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Every scene object has a Transform (UI objects a UIRect): its place relative to its parent.
 // Children are kept in sibling order by the scene object; the transform offers the usual
 // hierarchy operations on top of it.
+#include <optional>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -82,6 +83,16 @@ class UIRect : public Transform {
   std::uint64_t layoutVersion() const { return layoutVersion_; }
   void markLayoutDirty() { ++layoutVersion_; }
 
+  // The local position the canvas layer's layout last wrote, and at which layoutVersion, so that
+  // it can tell its own writes from moves made by other code. Kept here so that it lives and
+  // goes with the rectangle.
+  struct LaidOut {
+    std::uint64_t version = 0;
+    Vec2 local;
+  };
+  const std::optional<LaidOut>& lastLayout() const { return lastLayout_; }
+  void setLastLayout(LaidOut laidOut) { lastLayout_ = laidOut; }
+
  private:
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -89,6 +100,7 @@ class UIRect : public Transform {
   Vec2 anchoredPosition_;
   Vec2 sizeDelta_{100, 100};
   std::uint64_t layoutVersion_ = 0;
+  std::optional<LaidOut> lastLayout_;
 };
 
 }  // namespace engine

@@ -67,6 +67,7 @@ Status installRenderer(const RenderOptions& options) {
   auto device = open.value()(options);
   if (!device) return Error{device.error()};
   RenderSystem::get().setDevice(std::move(device.value()));
+  RenderSystem::get().setDrawOnlyForScreenshots(options.drawOnlyForScreenshots);
   if (!renderHook) renderHook = FrameLoop::get().addHook(FramePhase::Render, "render", [] { RenderSystem::get().renderFrame(); });
   return Status::success();
 }
@@ -75,6 +76,7 @@ void uninstallRenderer() {
   if (renderHook) FrameLoop::get().removeHook(renderHook);
   renderHook = 0;
   RenderSystem::get().setDevice(nullptr);
+  RenderSystem::get().setDrawOnlyForScreenshots(false);
 }
 
 Status saveScreenshotAtExit(const std::string& file) { return RenderSystem::get().screenshotNow(file); }

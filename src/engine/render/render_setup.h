@@ -24,6 +24,9 @@ struct RenderOptions {
   int width = 0, height = 0;
   std::string title = "Escape";
   bool vsync = true;
+  // Rasterise only the frames a screenshot shows (RenderSystem::setDrawOnlyForScreenshots):
+  // headless runs, whose frames nobody sees.
+  bool drawOnlyForScreenshots = false;
 };
 
 // The design resolution the window is fitted to.

@@ -16,6 +16,27 @@ bool overlaps(const Rect& a, const Rect& b) {
   return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
 }
 bool inMask(int mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1 << layer)); }
+
+// Stands for the device in a frame nobody will look at: the pass runs as usual, the device
+// starts and ends the frame (so it frees the textures released since the last one) but gets no
+// drawing.
+class UnseenFrameDevice : public RenderDevice {
+ public:
+  explicit UnseenFrameDevice(RenderDevice& device) : device_(device) {}
+  const char* name() const override { return device_.name(); }
+  bool drawsPixels() const override { return true; }
+  int width() const override { return device_.width(); }
+  int height() const override { return device_.height(); }
+  void beginFrame() override { device_.beginFrame(); }
+  void setClipRect(Rect) override {}
+  void clear(Color) override {}
+  void drawMesh(const Texture*, std::span<const Vertex>, std::span<const int>, BlendMode) override {}
+  void endFrame() override { device_.endFrame(); }
+  Result<SDL_Surface*> readPixels() override { return device_.readPixels(); }
+
+ private:
+  RenderDevice& device_;
+};
 }  // namespace
 
 RenderSystem& RenderSystem::get() {
@@ -82,8 +103,7 @@ void RenderSystem::removeOverlay(int id) {
   std::erase_if(overlays_, [id](const OverlayEntry& e) { return e.id == id; });
 }
 
-void RenderSystem::drawScene() {
-  RenderDevice& device = *device_;
+void RenderSystem::drawScene(RenderDevice& device) {
   Screen::setSize(device.width(), device.height());
   device.beginFrame();
   MeshBatch batch(device);
@@ -116,7 +136,13 @@ void RenderSystem::renderFrame() {
       if (s.done) s.done(Error{"the " + std::string(device_ ? device_->name() : "missing") + " renderer draws nothing; use the software or sdl renderer for screenshots"});
     return;
   }
-  drawScene();
+  if (drawOnlyForScreenshots_ && screenshots_.empty()) {
+    UnseenFrameDevice unseen(*device_);
+    drawScene(unseen);
+    unseen.endFrame();
+    return;
+  }
+  drawScene(*device_);
   auto pending = std::move(screenshots_);
   screenshots_.clear();
   for (auto& s : pending) {
@@ -133,7 +159,7 @@ void RenderSystem::requestScreenshot(const std::string& file, std::function<void
 Status RenderSystem::screenshotNow(const std::string& file) {
   if (!device_) return Error{"no renderer is installed"};
   if (!device_->drawsPixels()) return Error{std::string("the ") + device_->name() + " renderer draws nothing"};
-  drawScene();
+  drawScene(*device_);
   Status st = writeScreenshot(*device_, file);
   device_->endFrame();
   return st;

@@ -42,6 +42,11 @@ class RenderSystem {
   // Draws the current state once more and writes it at once (--screenshot at exit).
   Status screenshotNow(const std::string& file);
 
+  // Headless runs that need pictures only for screenshots: a frame with no screenshot pending
+  // still runs the whole pass (layout, meshes, glyphs, effects), so any picture shows exactly
+  // what drawing every frame would show, but nothing is rasterised. Off by default.
+  void setDrawOnlyForScreenshots(bool on) { drawOnlyForScreenshots_ = on; }
+
   // Used by Renderer and Camera while they are enabled.
   void addRenderer(Renderer* r);
   void removeRenderer(Renderer* r);
@@ -52,7 +57,7 @@ class RenderSystem {
 
  private:
   RenderSystem() = default;
-  void drawScene();
+  void drawScene(RenderDevice& device);
   struct OverlayEntry {
     int id;
     int order;
@@ -69,6 +74,7 @@ class RenderSystem {
   std::vector<ScreenshotRequest> screenshots_;
   std::uint64_t serial_ = 0;
   int nextOverlayId_ = 1;
+  bool drawOnlyForScreenshots_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/runtime/script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -17,11 +18,13 @@ ScriptRunner::Outcome waitCommand(const ScriptLine& l);
 ScriptRunner::Outcome framesCommand(const ScriptLine& l);
 ScriptRunner::Outcome logCommand(const ScriptLine& l);
 ScriptRunner::Outcome expectCommand(const ScriptLine& l);
+ScriptRunner::Outcome reloadCommand(const ScriptLine& l);
 
 // The runner's own commands are there from the start; layers add theirs with registerCommand.
 std::map<std::string, ScriptRunner::Command>& commands() {
   static std::map<std::string, ScriptRunner::Command> c = {
-      {"wait", waitCommand}, {"frames", framesCommand}, {"log", logCommand}, {"expect", expectCommand}};
+      {"wait", waitCommand}, {"frames", framesCommand}, {"log", logCommand}, {"expect", expectCommand},
+      {"reload", reloadCommand}};
   return c;
 }
 
@@ -67,6 +70,10 @@ bool isNumber(const std::string& s) {
   return end && *end == '\0';
 }
 
+bool isCount(const std::string& s) {
+  return !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
 std::string where(const std::string& file, const ScriptLine& l) {
   return file + ":" + std::to_string(l.number) + ": " + l.text;
 }
@@ -103,6 +110,22 @@ ScriptRunner::Outcome expectCommand(const ScriptLine& l) {
   return {};
 }
 
+// Loads the active scene again, one load a frame, through the scene manager as the game does;
+// done when the last load has happened. A load that ends in another scene (a broken file sends
+// the player to the fallback scene) stops the reloads and fails the next "expect scene".
+ScriptRunner::Outcome reloadCommand(const ScriptLine& l) {
+  const std::string scene = SceneManager::activeScene().name;
+  if (!SceneManager::sceneExists(scene)) return {Error{"the active scene " + scene + " has no scene file"}, {}};
+  long left = std::strtol(l.words[1].c_str(), nullptr, 10);
+  return {Status::success(), [scene, left]() mutable {
+            if (SceneManager::hasPendingLoad()) return false;
+            if (left <= 0 || SceneManager::activeScene().name != scene) return true;
+            --left;
+            SceneManager::loadScene(scene);
+            return false;
+          }};
+}
+
 }  // namespace
 
 const std::map<std::string, std::vector<int>>& scriptCommandArities() {
@@ -110,7 +133,7 @@ const std::map<std::string, std::vector<int>>& scriptCommandArities() {
   static const std::map<std::string, std::vector<int>> a = {
       {"wait", {1}},       {"frames", {1}}, {"log", {-1}},     {"tap", {1, 2}},
       {"drag", {2, 3}},    {"key", {1}},    {"expect", {2, 3}}, {"screenshot", {1}},
-      {"focus", {1}},      {"pause", {1}},
+      {"focus", {1}},      {"pause", {1}},  {"reload", {1}},
   };
   return a;
 }
@@ -140,6 +163,7 @@ Result<Script> parseScript(const std::string& text, const std::string& file) {
     for (int a : arity->second) fits = fits || a == n || (a == -1 && n >= 1);
     if (!fits) return bad(line, "wrong number of arguments for \"" + cmd + "\"");
     if ((cmd == "wait" || cmd == "frames") && !isNumber(line.words[1])) return bad(line, "expected a number");
+    if (cmd == "reload" && !isCount(line.words[1])) return bad(line, "reload takes a number of loads");
     if (cmd == "tap" && n == 2 && !(isNumber(line.words[1]) && isNumber(line.words[2])))
       return bad(line, "tap takes X Y or @Path");
     if (cmd == "tap" && n == 1 && line.words[1].rfind('@', 0) != 0) return bad(line, "tap takes X Y or @Path");

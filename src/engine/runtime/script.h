@@ -3,7 +3,7 @@
 //   option --level s1          (only before the first command: acts as a command-line option)
 //   wait SECONDS | frames N | log TEXT | expect scene NAME
 //   tap X Y | tap @Path | drag @A @B [SECONDS] | key back | screenshot FILE.png
-//   focus lost|gained | pause on|off
+//   focus lost|gained | pause on|off | reload N (the active scene, N times, one load a frame)
 //   expect object @Path active|inactive | expect progress LEVEL locked|unlocked|won
 // The runner parses the whole format; each layer registers the commands it implements. A
 // command may span frames (it returns a continuation polled once per frame). A failed command

@@ -4,7 +4,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/canvas/canvas_setup.h"
-#include "engine/canvas/rect_layout.h"
 #include "engine/canvas/safe_area.h"
 #include "engine/fsm/fsm_install.h"
 #include "engine/fsm/fsm_variable.h"
@@ -53,7 +52,6 @@ void resetEngineForTests() {
   SceneManager::reset();
   ProjectSettings::setCurrent({});
   FsmGlobals::variables() = FsmVariables();
-  clearLayoutMemory();
   SafeArea::set(std::nullopt);
   Screen::reset();
   platform::resetServices();

@@ -8,8 +8,8 @@ namespace engine {
 // machines, sound, animation, tweens, canvas, input, 2D physics, renderer) and puts the rest of
 // the engine's global state back to start-up: time, routines, the resource root and cache, the
 // scene folder, pending load, fallback and subscribers, project settings, state-machine globals,
-// layout memory, safe area, screen, input device, platform services, one-time warnings. A test installs the layers it needs after the reset. A new layer
-// or global state of the engine gets its line here.
+// safe area, screen, input device, platform services, one-time warnings. A test installs the
+// layers it needs after the reset. A new layer or global state of the engine gets its line here.
 //
 // Kept, because a process does them once and they hold no test's state: registrations (classes,
 // resource loaders, script commands, scene-file keys, backend tables); the font and glyph caches

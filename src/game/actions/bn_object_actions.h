@@ -1,6 +1,7 @@
 #pragma once
 // State actions of general use in levels: award an achievement, destroy an object (the
 // machine's own by default), and the 2D distance of two vectors. Main thread.
+#include "core/event_tag.h"
 #include "engine/fsm/fsm_params.h"
 #include "engine/fsm/state_action.h"
 #include "engine/object/registry.h"
@@ -9,7 +10,7 @@
 class BNAchievement : public engine::FsmStateAction {
  public:
   // Handled by the achievement card; a plain tag outside BNEvent.
-  static inline const std::string MZAchievement = "MZAchievement";
+  static inline const OTEventTag MZAchievement{"MZAchievement"};
 
   engine::FsmInt AchievementID{0};
 

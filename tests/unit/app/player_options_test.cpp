@@ -90,3 +90,11 @@ TEST(PlayerBackendOptions, HelpListsEachBackendOptionWithItsNamesAndDefault) {
 }
 
 }  // namespace
+
+TEST(PlayerDrawOption, HeadlessRunsDrawOnlyTheirScreenshotsUnlessAskedToDrawEveryFrame) {
+  EXPECT_EQ(parsedWithDefaults({"--headless"}).draw, "screenshots");
+  EXPECT_EQ(parsedWithDefaults({"--headless", "--draw", "all"}).draw, "all");
+  auto bad = otgame::parseOptions({"--draw", "sometimes"});
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error(), "option --draw: expected \"all\" or \"screenshots\"");
+}

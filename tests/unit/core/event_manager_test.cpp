@@ -190,6 +190,49 @@ TEST_F(EventBus, NestedPostsAreDispatchedAtOnce) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"outer-begin", "inner", "outer-end"}));
 }
 
+TEST(EventTags, AreInternedOnceAndLookedUpWithoutAdding) {
+  const OTEventTag first("InternedOnce"), again(std::string("Interned") + "Once");
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(first.index(), again.index());
+  EXPECT_EQ(&first.name(), &again.name()) << "one copy of the name for the whole run";
+  EXPECT_EQ(first, "InternedOnce");
+  EXPECT_NE(first, OTEventTag("InternedTwice"));
+  ASSERT_TRUE(OTEventTag::Find("InternedOnce"));
+  EXPECT_EQ(*OTEventTag::Find("InternedOnce"), first);
+  EXPECT_FALSE(OTEventTag::Find("NeverInterned"));
+  EXPECT_FALSE(OTEventTag::Find("NeverInterned")) << "looking a name up does not add it";
+}
+
+TEST_F(EventBus, ATagConstantAndItsStringReachTheSameListeners) {
+  const OTEventTag tag("Tag");
+  std::string heard;
+  bus.AddEvent(tag, [&](const std::string& t, OTEventArgs&) { heard += t + ";"; }, &a);
+  bus.AddEvent("Tag", log.handler("by string"), &b);
+  bus.ExecuteEvent(tag);
+  bus.ExecuteEvent(std::string("Tag"));
+  EXPECT_EQ(heard, "Tag;Tag;");
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"by string", "by string"}));
+  bus.RemoveEvent("Tag", &a);
+  bus.RemoveEvent(tag, &b);
+  bus.Update();
+  EXPECT_EQ(bus.ListenerCount("Tag"), 0u);
+}
+
+// The tag lists are found by index in a table that grows as tags are registered: a handler that
+// registers many new tags during a dispatch must not disturb the dispatch in progress.
+TEST_F(EventBus, TagsRegisteredDuringADispatchLeaveItIntact) {
+  std::vector<int> newcomers(64);
+  bus.AddEvent("Tag", log.handler("A"), &a);
+  bus.AddEvent("Tag", [&](const std::string&, OTEventArgs&) {
+    log.calls.push_back("B");
+    for (std::size_t i = 0; i < newcomers.size(); ++i)
+      bus.AddEvent("Grown" + std::to_string(i), log.handler("never"), &newcomers[i]);
+  }, &b);
+  bus.ExecuteEvent("Tag");
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(bus.TargetCount(), 2u + newcomers.size());
+}
+
 TEST(EventArgs, AValueIsReadOnlyWhereThePostHasItAndOfTheTypeAsked) {
   int target = 0;
   OTEventArgs post{std::any(3), std::any(true), std::any("text"), std::any(&target)};

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/object/world.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/testing/engine_reset.h"
 
 using namespace engine;
@@ -40,6 +45,8 @@ TEST(ScriptParse, ErrorsNameTheLine) {
       {"pause yes\n", "pause takes on or off"},
       {"expect object @A visible\n", "expect takes"},
       {"expect progress s1 done\n", "expect takes"},
+      {"reload many\n", "reload takes a number of loads"},
+      {"reload -1\n", "reload takes a number of loads"},
   };
   for (auto& c : cases) {
     auto s = parseScript(c.text, "s");
@@ -48,21 +55,55 @@ TEST(ScriptParse, ErrorsNameTheLine) {
   }
 }
 
+// Runs the script one step before each frame, as the player does; returns the frames run.
+int runScript(ScriptRunner& runner) {
+  int frames = 0;
+  while (runner.step()) {
+    FrameLoop::get().runFrame(0.1f);
+    ++frames;
+  }
+  return frames;
+}
+
 TEST(ScriptRun, WaitsFramesAndFailingExpectations) {
   resetEngineForTests();
   World::get().reset("Here");
   auto s = parseScript("frames 3\nwait 0.5\nexpect scene Here\nexpect scene Elsewhere\nlog never\n", "run.script");
   ASSERT_TRUE(s.ok());
   ScriptRunner runner(std::move(s).value());
-  int frames = 0;
-  while (runner.step()) {
-    FrameLoop::get().runFrame(0.1f);
-    ++frames;
-  }
-  EXPECT_EQ(frames, 8) << "3 frames, then 0.5 s at 0.1 s a frame";
+  EXPECT_EQ(runScript(runner), 8) << "3 frames, then 0.5 s at 0.1 s a frame";
   ASSERT_TRUE(runner.failed());
   EXPECT_EQ(runner.failure(), "run.script:4: expect scene Elsewhere: expected scene Elsewhere, the active scene is Here");
   resetEngineForTests();
+}
+
+TEST(ScriptRun, ReloadLoadsTheActiveSceneAgainOnceAFrame) {
+  resetEngineForTests();
+  namespace fs = std::filesystem;
+  const fs::path scenes = fs::temp_directory_path() / ("ot_reload_" + std::to_string(::getpid()));
+  fs::create_directories(scenes);
+  std::ofstream(scenes / "Room.json") << R"({"objects": [{"name": "Door"}]})";
+  SceneManager::setSceneFolder(scenes.string());
+  ASSERT_TRUE(SceneManager::loadSceneNow("Room"));
+  int loads = 0;
+  SceneManager::subscribeActiveSceneChanged([&](const SceneInfo&, const SceneInfo& next) {
+    if (next.name == "Room") ++loads;
+  });
+
+  auto s = parseScript("reload 3\nexpect scene Room\nreload 0\n", "reload.script");
+  ASSERT_TRUE(s.ok()) << s.error();
+  ScriptRunner runner(std::move(s).value());
+  EXPECT_EQ(runScript(runner), 3);
+  EXPECT_TRUE(runner.finished()) << runner.failure();
+  EXPECT_EQ(loads, 3);
+  EXPECT_EQ(World::get().activeScene().rootObjects().size(), 1u) << "each load replaces the scene's objects";
+
+  World::get().reset("Nowhere");
+  ScriptRunner noFile(parseScript("reload 1\n", "reload.script").value());
+  EXPECT_FALSE(noFile.step());
+  EXPECT_EQ(noFile.failure(), "reload.script:1: reload 1: the active scene Nowhere has no scene file");
+  resetEngineForTests();
+  fs::remove_all(scenes);
 }
 
 TEST(ScriptRun, CommandsOfLayersNotInstalledFailClearly) {

@@ -85,7 +85,7 @@ class ActionsWorld : public LevelWorld {
     BNAnalysis::Init(std::make_shared<SpyAnalysis>(order));
     LevelManager::SP().Init(std::make_unique<StayCommand>());
     LevelManager::SP().CreateLevel("s1");
-    for (const std::string* tag : {&BNEvent::GameTouchBan, &BNEvent::LevelWin, &BNEvent::GameOver, &BNEvent::Achievement,
+    for (const OTEventTag* tag : {&BNEvent::GameTouchBan, &BNEvent::LevelWin, &BNEvent::GameOver, &BNEvent::Achievement,
                                    &OTUIEvent::UIShow, &OTUIEvent::UIUserData, &kMZAchievement})
       OTEventManager::SP().AddEvent(*tag, OTBind(this, &ActionsWorld::logPost), &order);
     writeScene("Room", camera());
@@ -166,7 +166,7 @@ class ActionsWorld : public LevelWorld {
     return OTDirector::SP()->MainCamera()->sceneObject()->getComponent<OT2DRaycaster>();
   }
 
-  static inline const std::string kMZAchievement = "MZAchievement";
+  static inline const OTEventTag kMZAchievement{"MZAchievement"};
   std::vector<std::string> order;
 };
 

@@ -220,7 +220,7 @@ TEST_F(Bag, AnItemWithoutARecordIsNotQueued) {
 
 TEST_F(Bag, PostsOfTheWrongShapeChangeNothing) {
   struct Case {
-    const std::string* tag;
+    const OTEventTag* tag;
     OTEventArgs args;
   };
   const Case cases[] = {
@@ -236,7 +236,7 @@ TEST_F(Bag, PostsOfTheWrongShapeChangeNothing) {
   confirm(2);
   confirm(2);
   for (const Case& c : cases) {
-    SCOPED_TRACE(*c.tag + " with " + std::to_string(c.args.size()) + " argument(s)");
+    SCOPED_TRACE(c.tag->name() + " with " + std::to_string(c.args.size()) + " argument(s)");
     engine::LogCapture log;
     OTEventArgs args = c.args;
     OTEventManager::SP().ExecuteEvent(*c.tag, args);

@@ -63,7 +63,7 @@ class LevelWorld : public ::testing::Test {
     OTExecuteMgr::SP().Init(BNExecuteTag::TagMaxNum, schedule);
     BNUserDataManager::SP().Init();
     LevelManager::SP().Init();
-    for (const std::string* tag : {&BNEvent::BNUI_GameUI_UpdateStageBtn, &BNEvent::BNUI_GameUI_VisbleStageBtnBox,
+    for (const OTEventTag* tag : {&BNEvent::BNUI_GameUI_UpdateStageBtn, &BNEvent::BNUI_GameUI_VisbleStageBtnBox,
                                    &BNEvent::ChangeStage, &OTUIEvent::UIShow, &OTUIEvent::UIDestory})
       OTEventManager::SP().AddEvent(*tag, OTBind(this, &LevelWorld::record), this);
     writeScene("StageScene", camera());
