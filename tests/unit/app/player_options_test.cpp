@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/java/java_bridge.h"
 #include "options.h"
 
 namespace {
@@ -50,15 +51,23 @@ TEST(PlayerBackendOptions, NamedBackendsWinAndTheOthersFollowTheRunsDefaults) {
   }
 }
 
+// The Java bridge's backends depend on the build: the jni one is there when a JDK was found.
+std::string javaBackendList(const char* separator) {
+  std::string list;
+  for (const std::string& name : engine::java::javaBackendNames()) list += (list.empty() ? "" : separator) + name;
+  return list;
+}
+
 TEST(PlayerBackendOptions, AnUnknownNameIsRefusedWithTheKnownNames) {
+  const std::string unknownJava = "option --java: unknown Java bridge backend \"dalvik\" (known: " + javaBackendList(", ") + ")";
   struct Case {
     std::vector<std::string> args;
-    const char* error;
+    std::string error;
   } cases[] = {
       {{"--renderer", "vulkan"}, "option --renderer: unknown renderer backend \"vulkan\" (known: sdl, sdl-accelerated, sdl-software, software, null)"},
       {{"--input=joystick"}, "option --input: unknown input backend \"joystick\" (known: sdl, scripted)"},
       {{"--audio", "alsa"}, "option --audio: unknown audio backend \"alsa\" (known: sdl, null)"},
-      {{"--java", "jni"}, "option --java: unknown Java bridge backend \"jni\" (known: simulated)"},
+      {{"--java", "dalvik"}, unknownJava},
       {{"--dialogs", ""}, "option --dialogs: unknown native dialog backend \"\" (known: simulated)"},
   };
   for (const auto& c : cases) {
@@ -81,10 +90,11 @@ TEST(PlayerBackendOptions, AScriptMayChooseABackendTheCommandLineDidNot) {
 
 TEST(PlayerBackendOptions, HelpListsEachBackendOptionWithItsNamesAndDefault) {
   const std::string help = otgame::usage();
-  for (const char* line : {"--renderer NAME       renderer backend: sdl|sdl-accelerated|sdl-software|software|null (default sdl, headless software)\n",
+  const std::string javaLine = "--java NAME           Java bridge backend: " + javaBackendList("|") + " (default simulated)\n";
+  for (const std::string& line : std::vector<std::string>{"--renderer NAME       renderer backend: sdl|sdl-accelerated|sdl-software|software|null (default sdl, headless software)\n",
                            "--input NAME          input backend: sdl|scripted (default sdl, headless scripted)\n",
                            "--audio NAME          audio backend: sdl|null (default sdl, headless null)\n",
-                           "--java NAME           Java bridge backend: simulated (default simulated)\n",
+                           javaLine,
                            "--dialogs NAME        native dialog backend: simulated (default simulated)\n"})
     EXPECT_NE(help.find(line), std::string::npos) << "missing: " << line << "in:\n" << help;
 }

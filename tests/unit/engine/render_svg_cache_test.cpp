@@ -1,5 +1,6 @@
 // SVG textures rasterised once: loads through the texture loader with a cache folder, the second
 // load from the cache, and the cache never showing a stale or damaged picture.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -63,12 +64,21 @@ class SvgCacheTest : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(dir_ / "cache", ec)) out.push_back(e.path());
     return out;
   }
+  // The colour of one pixel, read from the pixels the texture holds (no device took them).
+  static Color pixelOf(const Texture& t, int x, int y) {
+    const SDL_Surface* s = t.pixels();
+    if (!s) return {};
+    Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+  }
   static void expectColour(const std::shared_ptr<Texture>& t, Color c, const std::string& what) {
     ASSERT_TRUE(t) << what;
     EXPECT_EQ(t->width(), 40) << what;
     EXPECT_EQ(t->height(), 30) << what;
     for (auto [x, y] : {std::pair{0, 0}, {39, 29}, {20, 15}}) {
-      Color p = t->pixel(x, y);
+      Color p = pixelOf(*t, x, y);
       EXPECT_NEAR(p.r, c.r, 0.01f) << what << " at " << x << "," << y;
       EXPECT_NEAR(p.g, c.g, 0.01f) << what << " at " << x << "," << y;
       EXPECT_NEAR(p.b, c.b, 0.01f) << what << " at " << x << "," << y;
@@ -87,7 +97,7 @@ TEST_F(SvgCacheTest, SecondLoadReadsTheCacheWithTheSamePixels) {
   ASSERT_TRUE(first && second);
   ASSERT_NE(first.get(), second.get()) << "the second load must not come from the resource cache";
   for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 40; ++x) ASSERT_EQ(first->pixel(x, y), second->pixel(x, y)) << x << "," << y;
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(pixelOf(*first, x, y), pixelOf(*second, x, y)) << x << "," << y;
   expectColour(second, {1, 0, 0, 1}, "cached");
 }
 

@@ -141,11 +141,11 @@ TEST_F(AndroidPlugin, AMissingOrFailingJavaSideIsLoggedAndAnswersNeutrally) {
       {"the inits give null", [](PluginStandIn& s) { s.nullInits = {"InitAds", "InitAnalysis", "InitOtherSDK"}; },
        false, false, "default", "InitAds gave no object"},
       {"InitAds throws", [](PluginStandIn& s) { s.throwingMethod = "InitAds"; }, false, false, "default",
-       "InitAds failed: java.lang.RuntimeException"},
+       "Java exception in com.oltra.otpluginsdk.OTPluginSDK.InitAds"},
       {"a question throws", [](PluginStandIn& s) { s.throwingMethod = "IsPermission"; }, true, false, "default",
-       "IsPermission failed"},
+       "Java exception in com.oltra.otpluginsdk.OTADSWrapper.IsPermission"},
       {"GetChannelName throws", [](PluginStandIn& s) { s.throwingMethod = "GetChannelName"; }, true, true, "",
-       "GetChannelName failed"},
+       "Java exception in com.oltra.otpluginsdk.OTPluginSDK.GetChannelName"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
