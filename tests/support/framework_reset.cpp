@@ -25,6 +25,8 @@
 #include "sdk/ads_utils.h"
 #include "sdk/bn_ads_manager.h"
 #include "sdk/bn_analysis.h"
+#include "sdk/channel/channel_manager.h"
+#include "sdk/plugin/ot_plugin_sdk_mgr.h"
 #include "ui/drag_manager.h"
 #include "ui/ot_input_module.h"
 #include "ui/ot_native_dialogs.h"
@@ -79,6 +81,10 @@ void resetFrameworkForTests() {
   AchievementMapCfgMgr::ResetForTests();
   MZ27InitVoCfgMgr::ResetForTests();
   MZ27SuccessVoCfgMgr::ResetForTests();
+  OTPluginSDKMgr::ResetForTests();
+  ChannelManager::ResetForTests();
+  ChannerlPlatformVoCfgMgr::ResetForTests();
+  ChannelInfoVoCfgMgr::ResetForTests();
 
   BNADSManager::Init(nullptr);
   BNADSManager::BannerAdsID = "banner";

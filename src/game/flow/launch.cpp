@@ -23,6 +23,7 @@
 #include "game/flow/level_manager.h"
 #include "game/screens/set_up_panel.h"
 #include "game/hints/tip_panel.h"
+#include "sdk/channel/channel_manager.h"
 #include "ui/drag_manager.h"
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
@@ -90,7 +91,7 @@ void Launch::_initBrenna() {
   LevelManager::SP().LevelOverAction.add(LevelManager::LevelOverHandle::Bind<&Launch::Func>());
   _initRes();
   _initCfg();
-  // The channel platform verifies its information here.
+  _verifyChannel();
   // After the tables: the first-run progress unlocks levels from the level table.
   BNUserDataManager::SP().Init();
   _initChannel();
@@ -111,7 +112,7 @@ void Launch::_initCfg() {
   MZ27InitVoCfgMgr::SP().InitFromResource("Configs/MZ27InitCfg");
   MZ27SuccessVoCfgMgr::SP().InitFromResource("Configs/MZ27SuccessCfg");
   LevelItemCfgMgr::SP().InitFromResource("Configs/LevelItemCfg");
-  // The channel manager reads "Configs/ChannelPlatformCfg" here.
+  ChannelManager::SP().Init("Configs/ChannelPlatformCfg");
 }
 
 std::string Launch::ChannelConfigFor(const std::string& channelName) {
@@ -123,9 +124,13 @@ std::string Launch::ChannelConfigFor(const std::string& channelName) {
   return "Configs/ChannelDefualtCfg";
 }
 
-void Launch::_initChannel() {
-  // The channel manager is initialised here with ChannelConfigFor(the native plugin's channel name).
+void Launch::_verifyChannel() {
+  // A channel record whose class names no platform leaves none.
+  if (ChannelPlatform* platform = ChannelManager::Platform()) platform->VerifiedInfo();
+  else engine::log::warning("Launch: the channel has no platform object; nothing to verify");
 }
+
+void Launch::_initChannel() { ChannelManager::SP().Init(ChannelConfigFor(ChannelManager::ChannelName())); }
 
 void Launch::Func() { BNLoadScene(LevelManager::StageScene); }
 

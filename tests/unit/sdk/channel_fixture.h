@@ -1,0 +1,127 @@
+#pragma once
+// A headless world for the channel layer: null renderer, scripted touch input and canvases, the
+// resources of the game, scenes from the test data, a native plugin that reports a chosen channel
+// name and records the other-SDK calls, and a URL launcher that records what would be opened.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/canvas/canvas_setup.h"
+#include "engine/input/input.h"
+#include "engine/input/input_setup.h"
+#include "engine/object/world.h"
+#include "engine/platform/platform.h"
+#include "engine/pointer/pointer_script_commands.h"
+#include "engine/render/render_setup.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/scene/project_settings.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "sdk/channel/channel_manager.h"
+#include "sdk/plugin/ot_plugin_sdk_mgr.h"
+#include "framework_reset.h"
+
+namespace channel_test {
+
+using Call = std::pair<std::string, std::string>;  // sdk name, method name
+
+// The plugin's other-SDK side: records each CustomMethod.
+class RecordingOtherSDK : public OTOtherSDKPlugin {
+ public:
+  explicit RecordingOtherSDK(std::vector<Call>& calls) : calls_(calls) {}
+  void CustomMethod(const std::string& sdkName, const std::string& methodName) override {
+    calls_.emplace_back(sdkName, methodName);
+  }
+
+ private:
+  std::vector<Call>& calls_;
+};
+
+// A plugin that reports `channel`; without an other-SDK side when `withOtherSDK` is false (a build
+// without its configuration).
+class ChannelSystem : public OTSystem {
+ public:
+  ChannelSystem(std::string channel, std::vector<Call>& calls, bool withOtherSDK)
+      : channel_(std::move(channel)), otherSDK_(withOtherSDK ? std::make_shared<RecordingOtherSDK>(calls) : nullptr) {}
+  void InitADS(const std::string&, float) override {}
+  void InitAnalysis(const std::string&) override {}
+  void InitOtherSDK(const std::string&) override {}
+  std::string ChannelName() override { return channel_; }
+  std::shared_ptr<::OTADSPlugin> OTADSPlugin() override { return nullptr; }
+  std::shared_ptr<::OTAnalysisPlugin> OTAnalysisPlugin() override { return nullptr; }
+  std::shared_ptr<::OTOtherSDKPlugin> OTOtherSDKPlugin() override { return otherSDK_; }
+
+ private:
+  std::string channel_;
+  std::shared_ptr<RecordingOtherSDK> otherSDK_;
+};
+
+class ChannelWorld : public ::testing::Test {
+ protected:
+  void SetUp() override { fresh(); }
+  void TearDown() override {
+    engine::platform::setUrlLauncher({});
+    resetFrameworkForTests();
+  }
+
+  // A fresh run (table cases start each case with one).
+  void fresh() {
+    resetFrameworkForTests();
+    calls.clear();
+    opened.clear();
+    engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
+    auto settings = engine::ProjectSettings::load();
+    ASSERT_TRUE(settings) << settings.error();
+    engine::ProjectSettings::setCurrent(settings.value());
+    ASSERT_TRUE(engine::installRenderer({"null"}));
+    ASSERT_TRUE(engine::installInput("scripted"));
+    ASSERT_TRUE(engine::installCanvas());
+    engine::SceneManager::setSceneFolder(OT_TEST_DATA "/sdk");
+    engine::platform::setUrlLauncher([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+
+  void reportChannel(const std::string& name, bool withOtherSDK = true) {
+    OTPluginSDKMgr::Init(std::make_shared<ChannelSystem>(name, calls, withOtherSDK));
+  }
+  // The start-up's first channel step for the reported channel.
+  void startChannel(const std::string& name) {
+    reportChannel(name);
+    ChannelManager::SP().Init("Configs/ChannelPlatformCfg");
+  }
+  // The test scene with the channel slots, started and laid out.
+  void loadSlots() {
+    ASSERT_TRUE(engine::SceneManager::loadSceneNow("ChannelSlots"));
+    frames(2);
+  }
+  static engine::SceneObject* find(const std::string& path) { return engine::findScriptObject("@" + path); }
+
+  static void frames(int n = 1) {
+    for (int i = 0; i < n; ++i) engine::FrameLoop::get().runFrame(1.0f / 60);
+  }
+  // A finger's tap on the object's screen point, through the input module.
+  static void tap(engine::SceneObject* object) {
+    ASSERT_NE(object, nullptr);
+    std::optional<engine::Vec2> at = engine::screenPointOf(*object);
+    ASSERT_TRUE(at) << object->path() << " has no screen point";
+    for (auto kind : {engine::InputEvent::Kind::TouchDown, engine::InputEvent::Kind::TouchUp}) {
+      engine::InputEvent e;
+      e.kind = kind;
+      e.id = 0;
+      e.position = *at;
+      engine::Input::queueEvent(e);
+      frames(1);
+    }
+    frames(1);
+  }
+
+  std::vector<Call> calls;
+  std::vector<std::string> opened;
+};
+
+}  // namespace channel_test
