@@ -7,6 +7,7 @@
 #include "audio/ot_audio_manager.h"
 #include "core/loom.h"
 #include "engine/input/input.h"
+#include "engine/platform/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/project_settings.h"
 #include "engine/sound/audio_backend.h"
@@ -26,6 +27,8 @@
 #include "game/hints/tip_panel.h"
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
+#include "sdk/channel/channel_manager.h"
+#include "recording_plugin.h"
 
 namespace {
 
@@ -133,6 +136,50 @@ TEST_F(StartUp, ChannelNamesChooseTheirTables) {
                {"review", "Configs/ChannelReviewNoAdsCfg"}, {"huawei", "Configs/ChannelDefualtCfg"},
                {"", "Configs/ChannelDefualtCfg"},          {"AppStore", "Configs/ChannelDefualtCfg"}};
   for (const Case& c : cases) EXPECT_EQ(Launch::ChannelConfigFor(c.channel), c.table) << c.channel;
+}
+
+// The channel steps of the start-up: the platform of the plugin's channel does its duty once, and
+// the later per-channel Init keeps the tables of the first.
+TEST_F(StartUp, TheChannelPlatformVerifiesOnceAtStartUp) {
+  struct Case {
+    const char* channel;
+    const char* platform;
+    std::size_t verifications;
+  } cases[] = {{"oppo", "Oppo", 1}, {"vivo", "Oppo", 1}, {"appstore", "DefualtPlatform", 0}, {"huawei", "DefualtPlatform", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.channel);
+    TearDown();
+    SetUp();
+    std::vector<plugin_test::Call> calls;
+    OTPluginSDKMgr::Init(std::make_shared<plugin_test::ChannelSystem>(c.channel, calls, true));
+    startUp();
+    EXPECT_EQ(calls, std::vector<plugin_test::Call>(c.verifications, {"OppoGameCenter", "DoGetVerifiedInfo"}));
+    ASSERT_NE(ChannelManager::Platform(), nullptr);
+    EXPECT_EQ(ChannelManager::Platform()->className(), c.platform);
+  }
+}
+
+TEST_F(StartUp, AChannelWithoutAPlatformClassIsLoggedAndTheStartUpGoesOn) {
+  ASSERT_TRUE(ChannerlPlatformVoCfgMgr::SP().Init(
+      std::string(R"([{"Name": "default", "ClassName": "NoSuchPlatform", "ChannelCfgPath": "Configs/ChannelDefualtCfg"}])"),
+      "test channels"));
+  engine::LogCapture log;
+  startUp();
+  EXPECT_EQ(ChannelManager::Platform(), nullptr);
+  EXPECT_TRUE(log.contains("the class \"NoSuchPlatform\" is no channel platform"));
+  EXPECT_TRUE(log.contains("Launch: the channel has no platform object; nothing to verify"));
+  EXPECT_EQ(type("s1"), UserLevelData::Unlocked) << "the progress after it is still opened";
+}
+
+// The per-channel resource of the start-up's second Init is the object table of the channel's
+// record, so the record and the start-up never disagree about a channel.
+TEST_F(StartUp, EveryChannelRecordNamesTheTableTheStartUpChooses) {
+  ASSERT_TRUE(ChannerlPlatformVoCfgMgr::SP().InitFromResource("Configs/ChannelPlatformCfg"));
+  for (const char* channel : {"appstore", "googleplay", "taptap", "oppo", "meizu", "vivo", "review", "default"}) {
+    const ChannerlPlatformVo* vo = ChannerlPlatformVoCfgMgr::SP().GetConfig(channel);
+    ASSERT_NE(vo, nullptr) << channel;
+    EXPECT_EQ(vo->ChannelCfgPath, Launch::ChannelConfigFor(channel)) << channel;
+  }
 }
 
 TEST(SystemLanguage, PlatformCodesMapToTextCodes) {
