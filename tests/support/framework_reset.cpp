@@ -22,6 +22,7 @@
 #include "game/flow/launch.h"
 #include "game/flow/level_manager.h"
 #include "sdk/ads_debug.h"
+#include "sdk/ads/ot_ads_manager.h"
 #include "sdk/ads_utils.h"
 #include "sdk/bn_ads_manager.h"
 #include "sdk/bn_analysis.h"
@@ -62,6 +63,7 @@ void resetFrameworkForTests() {
   rebuild(OTEventManager::SP());
   rebuild(OTSchedule::SP());
   AdsUtils::ResetForTests();
+  OTAdsManager::ResetForTests();
   LevelManager::ResetForTests();
   BNUserDataManager::ResetForTests();
   rebuild(OTSaveData::SP());
@@ -81,7 +83,6 @@ void resetFrameworkForTests() {
   AchievementMapCfgMgr::ResetForTests();
   MZ27InitVoCfgMgr::ResetForTests();
   MZ27SuccessVoCfgMgr::ResetForTests();
-  OTPluginSDKMgr::ResetForTests();
   ChannelManager::ResetForTests();
   ChannerlPlatformVoCfgMgr::ResetForTests();
   ChannelInfoVoCfgMgr::ResetForTests();
@@ -92,6 +93,7 @@ void resetFrameworkForTests() {
   BNADSManager::InterstitialAdsID = "interstitial";
   BNADSManager::RewardedvideoAdsID = "rewardedvideo";
   BNAnalysis::Init(nullptr);
+  OTPluginSDKMgr::ResetForTests();
   Launch::Key.clear();
   // Tests run on desktop builds, whose input module starts in the desktop family.
   OTInputModule::SetDesktopFamily(true);

@@ -71,12 +71,9 @@ class OTAdsManager : public OTSingleton<OTAdsManager>, public IOTADSListener {
   friend class OTSingleton<OTAdsManager>;
 
  private:
-  OTAdsUnit* find(const std::string& adsID);
   // Runs `event` on the unit of adsID: now on the main thread, else through Loom.
   void dispatch(const std::string& adsID, void (*event)(OTAdsUnit&));
 
   std::map<std::string, std::unique_ptr<OTAdsUnit>> m_ADSUnits;
   bool m_removeAds = false;
-  // The unit of the latest look-up.
-  OTAdsUnit* m_OTAdsUnit = nullptr;
 };
