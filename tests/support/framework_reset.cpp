@@ -22,9 +22,11 @@
 #include "game/flow/launch.h"
 #include "game/flow/level_manager.h"
 #include "sdk/ads_debug.h"
+#include "sdk/ads/ot_ads_manager.h"
 #include "sdk/ads_utils.h"
 #include "sdk/bn_ads_manager.h"
 #include "sdk/bn_analysis.h"
+#include "sdk/plugin/ot_plugin_sdk_mgr.h"
 #include "ui/drag_manager.h"
 #include "ui/ot_input_module.h"
 #include "ui/ot_native_dialogs.h"
@@ -60,6 +62,7 @@ void resetFrameworkForTests() {
   rebuild(OTEventManager::SP());
   rebuild(OTSchedule::SP());
   AdsUtils::ResetForTests();
+  OTAdsManager::ResetForTests();
   LevelManager::ResetForTests();
   BNUserDataManager::ResetForTests();
   rebuild(OTSaveData::SP());
@@ -86,6 +89,7 @@ void resetFrameworkForTests() {
   BNADSManager::InterstitialAdsID = "interstitial";
   BNADSManager::RewardedvideoAdsID = "rewardedvideo";
   BNAnalysis::Init(nullptr);
+  OTPluginSDKMgr::ResetForTests();
   Launch::Key.clear();
   // Tests run on desktop builds, whose input module starts in the desktop family.
   OTInputModule::SetDesktopFamily(true);
