@@ -22,7 +22,8 @@ struct PlayerOptions {
   int width = 0, height = 0;      // --size WxH
   bool mouse = false;             // plain mouse input instead of touch emulation
   std::string level;              // start straight into a level (game layer)
-  std::string ads;                // "debug": every rewarded video counts as watched
+  std::string ads;                // how the simulated ad network answers ("" is fill), or none/debug
+  std::string channel = "default";  // the channel the simulated plugin reports
   // Backends by name, checked against their tables when parsed; "" until
   // chooseDefaultBackends() picks the run's defaults (a window or headless).
   std::string renderer;           // --renderer

@@ -16,6 +16,7 @@
 #include "game/bag/bag_item_panel_ctrl.h"
 #include "game/bag/bag_panel_ctrl.h"
 #include "game/common/bn_atlas_manager.h"
+#include "game/flow/bn_plugin_sdk_util.h"
 #include "game/screens/game_lose_panel.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/game_win_panel.h"
@@ -79,10 +80,10 @@ void Launch::_initUI() {
 }
 
 void Launch::_initBrenna() {
-  // The plugin start-up (native plugin, other-SDK and analytics configuration, back key, ads)
-  // joins here with Key. Its first step that matters already: the main-thread dispatcher exists
-  // before any native callback can arrive from another thread.
+  // The main-thread dispatcher exists before any native callback can arrive from another thread.
   Loom::Initialize();
+  // The native plugin, its other-SDK and analytics sides, the back key and (0.1 s later) ads.
+  BNPluginSDKUtil::Init(Key);
   LevelManager::SP().Init();
   DragManager::SP().Init();
   // The hexagon puzzle's drag manager joins here.
