@@ -2,11 +2,14 @@
 // each scene, the language codes, the channel tables and the sprite atlases.
 #include "level_fixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "audio/ot_audio_manager.h"
 #include "core/loom.h"
 #include "engine/input/input.h"
+#include "engine/java/java_bridge.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/project_settings.h"
@@ -28,7 +31,8 @@
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
 #include "sdk/channel/channel_manager.h"
-#include "recording_plugin.h"
+#include "sdk/simulated/simulated_plugin_options.h"
+#include "sdk/simulated/simulated_plugin_sdk.h"
 
 namespace {
 
@@ -47,11 +51,19 @@ class StartUp : public LevelWorld {
   }
   void TearDown() override {
     launch.reset();
+    setSimulatedPluginOptions({});
     LevelWorld::TearDown();
   }
   void startUp() {
     launch = std::make_unique<Launch>();
     launch->StartUp();
+  }
+  // How many game-centre calls of `method` the simulated plugin has recorded in this run.
+  static int gameCentreCalls(const std::string& method) {
+    std::ifstream record(std::filesystem::path(engine::platform::dataFolder()) / OTPluginSDKStandIn::OtherSDKLogName);
+    int n = 0;
+    for (std::string line; std::getline(record, line);) n += line.find("\tOppoGameCenter\t" + method) != std::string::npos;
+    return n;
   }
   static std::string music() {
     const OTBaseAudio* m = OTAudioManager::SP()->Music();
@@ -138,22 +150,25 @@ TEST_F(StartUp, ChannelNamesChooseTheirTables) {
   for (const Case& c : cases) EXPECT_EQ(Launch::ChannelConfigFor(c.channel), c.table) << c.channel;
 }
 
-// The channel steps of the start-up: the platform of the plugin's channel does its duty once, and
-// the later per-channel Init keeps the tables of the first.
+// The channel steps of the start-up, through the desktop's simulated plugin: the platform of the
+// channel it reports asks the game centre to verify the player once (the second, per-channel Init
+// makes a new platform but does not verify again).
 TEST_F(StartUp, TheChannelPlatformVerifiesOnceAtStartUp) {
   struct Case {
     const char* channel;
     const char* platform;
-    std::size_t verifications;
+    int verifications;
   } cases[] = {{"oppo", "Oppo", 1}, {"vivo", "Oppo", 1}, {"appstore", "DefualtPlatform", 0}, {"huawei", "DefualtPlatform", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.channel);
     TearDown();
     SetUp();
-    std::vector<plugin_test::Call> calls;
-    OTPluginSDKMgr::Init(std::make_shared<plugin_test::ChannelSystem>(c.channel, calls, true));
+    ASSERT_TRUE(engine::java::installJavaBridge("simulated"));
+    OTSimulatedPluginOptions options;
+    options.channel = c.channel;
+    setSimulatedPluginOptions(options);
     startUp();
-    EXPECT_EQ(calls, std::vector<plugin_test::Call>(c.verifications, {"OppoGameCenter", "DoGetVerifiedInfo"}));
+    EXPECT_EQ(gameCentreCalls("DoGetVerifiedInfo"), c.verifications);
     ASSERT_NE(ChannelManager::Platform(), nullptr);
     EXPECT_EQ(ChannelManager::Platform()->className(), c.platform);
   }
