@@ -1,6 +1,8 @@
 #include "game/flow/script_commands.h"
 
+#include "data/ot_save_data.h"
 #include "data/user_data_manager.h"
+#include "engine/platform/json.h"
 #include "engine/runtime/script.h"
 
 namespace {
@@ -27,8 +29,27 @@ engine::ScriptRunner::Outcome expectProgressCommand(const engine::ScriptLine& li
   return {};
 }
 
+// Reads the save file itself, not the progress in memory: what a restart would find.
+engine::ScriptRunner::Outcome expectSavedCommand(const engine::ScriptLine& line) {
+  const std::string& levelID = line.words[2];
+  const bool hint = line.words[3] == "hint";
+  const std::string name = BNUserDataManager::SP().DataName();
+  auto json = engine::parseJson(OTSaveData::SP().ReadData(name), name);
+  const engine::Json* level = nullptr;
+  if (json && json.value().contains("Levels") && json.value()["Levels"].contains(levelID))
+    level = &json.value()["Levels"][levelID];
+  const char* key = hint ? "IsTip" : "IsAnswer";
+  if (!level || !level->value(key, false))
+    return {engine::Error{"expected the save " + name + " to hold the " + line.words[3] + " of " + levelID + " unlocked"}, {}};
+  return {};
+}
+
 constexpr const char* kExpectProgress = "expect progress";
+constexpr const char* kExpectSaved = "expect saved";
 
 }  // namespace
 
-void registerGameScriptCommands() { engine::ScriptRunner::registerCommand(kExpectProgress, expectProgressCommand); }
+void registerGameScriptCommands() {
+  engine::ScriptRunner::registerCommand(kExpectProgress, expectProgressCommand);
+  engine::ScriptRunner::registerCommand(kExpectSaved, expectSavedCommand);
+}
