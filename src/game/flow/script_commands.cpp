@@ -32,15 +32,20 @@ engine::ScriptRunner::Outcome expectProgressCommand(const engine::ScriptLine& li
 // Reads the save file itself, not the progress in memory: what a restart would find.
 engine::ScriptRunner::Outcome expectSavedCommand(const engine::ScriptLine& line) {
   const std::string& levelID = line.words[2];
-  const bool hint = line.words[3] == "hint";
+  const std::string& wanted = line.words[3];
   const std::string name = BNUserDataManager::SP().DataName();
   auto json = engine::parseJson(OTSaveData::SP().ReadData(name), name);
-  const engine::Json* level = nullptr;
+  engine::Json level = engine::Json::object();
   if (json && json.value().contains("Levels") && json.value()["Levels"].contains(levelID))
-    level = &json.value()["Levels"][levelID];
-  const char* key = hint ? "IsTip" : "IsAnswer";
-  if (!level || !level->value(key, false))
-    return {engine::Error{"expected the save " + name + " to hold the " + line.words[3] + " of " + levelID + " unlocked"}, {}};
+    level = json.value()["Levels"][levelID];
+  const bool hint = level.value("IsTip", false), answer = level.value("IsAnswer", false);
+  const bool holds = wanted == "hint" ? hint : wanted == "answer" ? answer : !hint && !answer;
+  if (!holds)
+    return {engine::Error{"expected the save " + name + " to hold " +
+                          (wanted == "nothing" ? "neither hint nor answer" : "the " + wanted) + " of " + levelID +
+                          " unlocked; it holds hint " + (hint ? "unlocked" : "locked") + ", answer " +
+                          (answer ? "unlocked" : "locked")},
+            {}};
   return {};
 }
 
