@@ -1,5 +1,7 @@
 #include "sdk/simulated/simulated_ad_network.h"
 
+#include <algorithm>
+
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
 
@@ -231,6 +233,10 @@ std::vector<OTSimulatedAdView> OTSimulatedAdNetwork::showing() const {
     const bool shown = fullScreen(u) ? u.state == State::Showing : u.wanted && u.state == State::Loaded;
     if (shown) out.push_back({id, u.placement.kind, u.positioned, u.x, u.y, u.shownAt, u.endsAt, u.rewarded});
   }
+  // Full-screen ads last, so they are drawn over banners and rectangles.
+  std::stable_partition(out.begin(), out.end(), [](const OTSimulatedAdView& v) {
+    return v.kind != OTSimulatedAdKind::Interstitial && v.kind != OTSimulatedAdKind::RewardedVideo;
+  });
   return out;
 }
 

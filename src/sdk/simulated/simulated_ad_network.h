@@ -75,7 +75,7 @@ class OTSimulatedAdNetwork {
   // "skipped" first. False when it is not showing (or its close button does not work yet).
   bool close(const std::string& id);
 
-  // What is on screen now: shown banners and rectangles that have loaded, open full-screen ads.
+  // What is on screen now: shown banners and rectangles that have loaded, then open full-screen ads.
   std::vector<OTSimulatedAdView> showing() const;
   // Counts every change of what is showing, so the overlay knows when to redraw.
   unsigned revision() const;

@@ -24,7 +24,7 @@ constexpr const char* kRootName = "OTSimulatedAds";
 constexpr int kSortingOrder = 31000;
 // The rectangle's size in UI units: the slot the win and lose panels keep for it.
 constexpr Vec2 kRectSize{600, 100};
-constexpr float kBannerHeight = 96;
+constexpr Vec2 kBannerSize{400, 76};
 
 // The house palette of the simulated network: navy, gold, a warm orange and a fresh green.
 constexpr Color kNavy{0.10f, 0.13f, 0.22f, 1};
@@ -42,10 +42,13 @@ struct Texts {
   const char* rewardIn;  // followed by the seconds
   const char* rewarded;
   const char* watch;
+  const char* back;
 };
 constexpr Texts kEnglish{"Puzzle Mansion", "Thirty rooms. One way out.", "PLAY", "Reward in ", "Reward earned",
-                         "Watch to the end to earn your reward"};
-constexpr Texts kChinese{"谜之宅邸", "三十个房间，只有一条出路。", "开始", "奖励倒计时 ", "已获得奖励", "看完视频即可获得奖励"};
+                         "Watch to the end to earn your reward",
+                         "Close the video to return to the game"};
+constexpr Texts kChinese{"谜之宅邸", "三十个房间，只有一条出路。", "开始", "奖励倒计时 ", "已获得奖励", "看完视频即可获得奖励",
+                         "关闭视频即可回到游戏"};
 
 const Texts& texts() { return engine::platform::systemLanguage() == "zh-cn" ? kChinese : kEnglish; }
 
@@ -85,18 +88,20 @@ void place(SceneObject* o, const OTSimulatedAdView& ad, Vec2 size, float pixelsP
   r->setAnchoredPosition({ad.x / pixelsPerUnit, (engine::Screen::height() - ad.y) / pixelsPerUnit});
 }
 
+// At the top centre, over the level number: the one place of the game's screens where it hides
+// no control (the bar's buttons stand at its sides, the bag along the bottom).
 void drawBanner(SceneObject* root, const OTSimulatedAdView& ad, float pixelsPerUnit) {
   const Texts& t = texts();
-  SceneObject* strip = OTDrawnChild(root, ad.id, {0, 0}, {1, 0}, {0, 0}, {0, kBannerHeight});
-  strip->rect()->setPivot({0.5f, 0});
-  fill(strip, kNavy, true);
-  if (ad.positioned) place(strip, ad, {640, kBannerHeight}, pixelsPerUnit);
-  SceneObject* edge = OTDrawnChild(strip, "Edge", {0, 1}, {1, 1}, {0, -2}, {0, 4});
-  fill(edge, kGold);
-  block(strip, "Badge", {0, 0.5f}, {36, 0}, {44, 28}, kGold, "AD", 18, kInk);
-  line(strip, "Title", {0, 0.5f}, {250, 14}, {340, 36}, t.title, 28, Color::white());
-  line(strip, "Tagline", {0, 0.5f}, {250, -18}, {340, 28}, t.tagline, 18, kGold);
-  block(strip, "Play", {1, 0.5f}, {-78, 0}, {120, 56}, kGreen, t.play, 24);
+  SceneObject* strip = OTDrawnChild(root, ad.id, {0.5f, 1}, {0.5f, 1}, {0, -6}, kBannerSize);
+  strip->rect()->setPivot({0.5f, 1});
+  fill(strip, kGold, true);
+  place(strip, ad, kBannerSize, pixelsPerUnit);
+  SceneObject* inner = OTDrawnChild(strip, "Inner", {0, 0}, {1, 1}, {0, 0}, {-6, -6});
+  fill(inner, kNavy);
+  block(inner, "Badge", {0, 0.5f}, {30, 0}, {40, 26}, kGold, "AD", 16, kInk);
+  line(inner, "Title", {0, 0.5f}, {160, 12}, {200, 32}, t.title, 24, Color::white());
+  line(inner, "Tagline", {0, 0.5f}, {160, -15}, {200, 24}, t.tagline, 14, kGold);
+  block(inner, "Play", {1, 0.5f}, {-56, 0}, {92, 46}, kGreen, t.play, 20);
 }
 
 void drawRect(SceneObject* root, const OTSimulatedAdView& ad, float pixelsPerUnit) {
@@ -231,6 +236,7 @@ void OTSimulatedAdsOverlay::updateCountdowns(OTSimulatedAdNetwork& network) {
       const float played = length > 0 ? static_cast<float>((now - ad.shownAt) / length) : 1.0f;
       setText(screen->find("Countdown"), ad.rewarded ? t.rewarded : t.rewardIn + std::to_string(left) + " s");
       setFraction(screen->find("Progress") ? screen->find("Progress")->find("Fill") : nullptr, played);
+      setText(screen->find("Watch"), ad.rewarded ? t.back : t.watch);
       SceneObject* video = screen->find("Video");
       SceneObject* door = video ? video->find("Door") : nullptr;
       setFraction(door ? door->find("Light") : nullptr, played);

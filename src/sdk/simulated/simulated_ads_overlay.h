@@ -1,7 +1,7 @@
 #pragma once
 // Draws what the simulated ad network shows, over the game and under the platform dialogs,
 // under the hidden persistent canvas "OTSimulatedAds", one object per unit named by its id:
-//   OTSimulatedAds/<banner id>          a strip at the bottom of the screen (or at its position)
+//   OTSimulatedAds/<banner id>          a strip at the top centre (or at its position)
 //   OTSimulatedAds/<rect id>            a rectangle centred on the position the game gave
 //   OTSimulatedAds/<interstitial id>    full screen: Countdown, then Close works
 //   OTSimulatedAds/<rewarded video id>  full screen: Video/Progress, Countdown, Close (any time)
