@@ -1,7 +1,8 @@
 #pragma once
 // A headless world for the channel layer: null renderer, scripted touch input and canvases, the
-// resources of the game, scenes from the test data, a native plugin that reports a chosen channel
-// name and records the other-SDK calls, and a URL launcher that records what would be opened.
+// resources of the game, scenes from the test data, the Android plugin classes over the recording
+// stand-in of the plugin's Java side (which reports a chosen channel name), and a URL launcher that
+// records what would be opened.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/canvas/canvas_setup.h"
 #include "engine/input/input.h"
 #include "engine/input/input_setup.h"
+#include "engine/java/java_bridge.h"
 #include "engine/object/world.h"
 #include "engine/platform/platform.h"
 #include "engine/pointer/pointer_script_commands.h"
@@ -21,13 +23,12 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "sdk/channel/channel_manager.h"
+#include "sdk/plugin/android/ot_plugin_sdk_android.h"
+#include "sdk/plugin/ot_plugin_sdk_mgr.h"
 #include "framework_reset.h"
-#include "recording_plugin.h"
+#include "plugin_stand_in.h"
 
 namespace channel_test {
-
-using plugin_test::Call;
-using plugin_test::ChannelSystem;
 
 class ChannelWorld : public ::testing::Test {
  protected:
@@ -40,7 +41,7 @@ class ChannelWorld : public ::testing::Test {
   // A fresh run (table cases start each case with one).
   void fresh() {
     resetFrameworkForTests();
-    calls.clear();
+    plugin = &PluginStandIn::install();
     opened.clear();
     engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
     auto settings = engine::ProjectSettings::load();
@@ -56,9 +57,16 @@ class ChannelWorld : public ::testing::Test {
     });
   }
 
+  // The plugin started as the start-up starts it, reporting `name`; without the other-SDK side
+  // when the build has no configuration for it.
   void reportChannel(const std::string& name, bool withOtherSDK = true) {
-    OTPluginSDKMgr::Init(std::make_shared<ChannelSystem>(name, calls, withOtherSDK));
+    plugin->channelName = name;
+    ASSERT_TRUE(engine::java::installJavaBridge("simulated"));
+    OTPluginSDKMgr::Init(std::make_shared<OTPluginSDKAndroid>());
+    if (withOtherSDK) OTPluginSDKMgr::InitOtherSDK("{}");
   }
+  // The game-centre calls that reached the plugin's Java side.
+  std::vector<std::string> gameCentreCalls() const { return plugin->callsOf("OTOtherSDKWrapper.CustomMethod"); }
   // The start-up's first channel step for the reported channel.
   void startChannel(const std::string& name) {
     reportChannel(name);
@@ -90,7 +98,7 @@ class ChannelWorld : public ::testing::Test {
     frames(1);
   }
 
-  std::vector<Call> calls;
+  PluginStandIn* plugin = nullptr;
   std::vector<std::string> opened;
 };
 

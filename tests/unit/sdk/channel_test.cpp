@@ -10,11 +10,10 @@
 
 namespace {
 
-using channel_test::Call;
 using channel_test::ChannelWorld;
 
-const Call kJumpLeisureSubject{"OppoGameCenter", "JumpLeisureSubject"};
-const Call kDoGetVerifiedInfo{"OppoGameCenter", "DoGetVerifiedInfo"};
+const std::vector<std::string> kJumpLeisureSubject{"OTOtherSDKWrapper.CustomMethod(OppoGameCenter, JumpLeisureSubject)"};
+const std::vector<std::string> kDoGetVerifiedInfo{"OTOtherSDKWrapper.CustomMethod(OppoGameCenter, DoGetVerifiedInfo)"};
 
 TEST_F(ChannelWorld, EachChannelNameChoosesItsPlatformAndButtons) {
   struct Case {
@@ -57,14 +56,14 @@ TEST_F(ChannelWorld, EachChannelNameChoosesItsPlatformAndButtons) {
     }
     if (gameCentre) {
       tap(gameCentre);
-      EXPECT_EQ(calls, std::vector<Call>{kJumpLeisureSubject});
+      EXPECT_EQ(gameCentreCalls(), kJumpLeisureSubject);
     }
     // Only the buttons' own work: no platform duty at Init, nothing opened by the empty slots.
     if (!rate) {
       EXPECT_TRUE(opened.empty());
     }
     if (!gameCentre) {
-      EXPECT_TRUE(calls.empty());
+      EXPECT_TRUE(gameCentreCalls().empty());
     }
   }
 }
@@ -122,13 +121,13 @@ TEST_F(ChannelWorld, ASecondInitKeepsTheFirstTablesAndOnlyRenewsThePlatform) {
   EXPECT_FALSE(ChannelInfoVoCfgMgr::SP().Has(1)) << "the store table was not read";
   ASSERT_NE(ChannelManager::Platform(), nullptr);
   EXPECT_EQ(ChannelManager::Platform()->className(), "Oppo");
-  EXPECT_TRUE(calls.empty()) << "Init itself never runs the platform's duty";
+  EXPECT_TRUE(gameCentreCalls().empty()) << "Init itself never runs the platform's duty";
 }
 
 TEST_F(ChannelWorld, OppoAsksTheGameCentreToVerifyThePlayerOnce) {
   startChannel("oppo");
   ChannelManager::Platform()->VerifiedInfo();
-  EXPECT_EQ(calls, std::vector<Call>{kDoGetVerifiedInfo});
+  EXPECT_EQ(gameCentreCalls(), kDoGetVerifiedInfo);
 }
 
 // What a record does to the object whose ChannelLink carries its number (3: the shelf's
@@ -232,7 +231,7 @@ TEST_F(ChannelWorld, WithoutThePluginTheCallsAreSkippedAndLogged) {
     tap(find("Canvas/GameCenterBtn"));
     EXPECT_TRUE(log.contains("OppoJumpLeisureSubjectScript: the native plugin's other-SDK side is not started; "
                              "OppoGameCenter.JumpLeisureSubject is not called"));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(gameCentreCalls().empty());
   }
 }
 
