@@ -137,14 +137,13 @@ OTPluginSDKStandIn::OTPluginSDKStandIn()
 }
 
 JavaValue OTPluginSDKStandIn::initAds(JavaArgs& a) {
-  auto config = parseSimulatedAdsConfig(text(a[0]));
-  if (!config) {
-    // As a misconfigured SDK: the wrapper exists, but no placement will ever load.
-    engine::log::error("simulated plugin: InitAds: " + config.error());
-    config = OTSimulatedAdsConfig{};
-  }
+  // A configuration that does not read works as a misconfigured SDK does: the wrapper exists,
+  // but no placement ever loads.
+  OTSimulatedAdsConfig config;
+  if (auto parsed = parseSimulatedAdsConfig(text(a[0]))) config = parsed.value();
+  else engine::log::error("simulated plugin: InitAds: " + parsed.error());
   auto listener = std::get<JavaObject>(a[2]);
-  auto network = std::make_shared<OTSimulatedAdNetwork>(std::move(config).value(), simulatedPluginOptions().fill, listener);
+  auto network = std::make_shared<OTSimulatedAdNetwork>(std::move(config), simulatedPluginOptions().fill, listener);
   {
     std::lock_guard guard(lock_);
     network_ = network;
