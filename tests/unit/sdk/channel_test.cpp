@@ -75,6 +75,16 @@ TEST_F(ChannelWorld, AnUnknownChannelNameFallsBackToDefaultWithALogLine) {
   EXPECT_EQ(ChannelInfoVoCfgMgr::SP().ItemTable().size(), 0u) << "the default object table is empty";
 }
 
+TEST_F(ChannelWorld, AChannelTableWithoutDefaultLeavesNoPlatformAndSaysSo) {
+  ASSERT_TRUE(ChannerlPlatformVoCfgMgr::SP().Init(
+      std::string(R"([{"Name": "oppo", "ClassName": "Oppo", "ChannelCfgPath": "Configs/ChannelOppoCfg"}])"), "test channels"));
+  engine::LogCapture log;
+  startChannel("huawei");
+  EXPECT_EQ(ChannelManager::Platform(), nullptr);
+  EXPECT_TRUE(log.contains("Configs/ChannelPlatformCfg has no \"default\" record"));
+  EXPECT_TRUE(ChannelInfoVoCfgMgr::SP().ItemTable().empty());
+}
+
 // Every page a channel table opens is https, and every table, template and class it names exists.
 TEST_F(ChannelWorld, EveryChannelTableNamesRealThingsAndHttpsPages) {
   ASSERT_TRUE(ChannerlPlatformVoCfgMgr::SP().InitFromResource("Configs/ChannelPlatformCfg"));
