@@ -7,8 +7,8 @@
 // their callbacks reach are still there; then the engine
 // (engine::resetEngineForTests); then the framework and the game: the Loom queue, the event bus
 // and the scheduler, every manager and configuration table built anew, the ads and analytics
-// facades without adapters and with their default ids, the plugin bridge without a system, the launch key, the input module's
-// platform family and the UI adaptation source. A test installs the layers it needs after it.
+// facades without adapters and with their default ids, the plugin bridge without a system or
+// listener, the launch key, the input module's platform family and the UI adaptation source. A test installs the layers it needs after it.
 // A new manager, table, layer or static of the framework or the game gets its line here.
 //
 // Kept, as the engine keeps its registrations: the launch classes of each module and UIConfig's

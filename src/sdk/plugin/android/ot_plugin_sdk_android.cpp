@@ -28,15 +28,14 @@ OTPluginSDKAndroid::OTPluginSDKAndroid() {
 
 template <class... A>
 JavaObject OTPluginSDKAndroid::initService(const char* method, A&&... args) {
-  auto* cls = m_OTPluginSDKJavaClass ? &*m_OTPluginSDKJavaClass : nullptr;
-  JavaObject wrapper = otplugin::callJavaStatic<JavaObject>(cls, Owner, method, std::forward<A>(args)...);
+  JavaObject wrapper = otplugin::callJavaStatic<JavaObject>(pluginClass(), Owner, method, std::forward<A>(args)...);
   warnIfOff(wrapper, method);
   return wrapper;
 }
 
 void OTPluginSDKAndroid::InitADS(const std::string& adsCfg, float scaleFactor) {
   JavaObject wrapper;
-  if (m_OTPluginSDKJavaClass) {
+  if (pluginClass()) {
     try {
       m_OTADSListener = std::make_shared<OTADSListener>();
       JavaObject listener = engine::java::JavaProxy::create(m_OTADSListener);
@@ -57,10 +56,9 @@ void OTPluginSDKAndroid::InitOtherSDK(const std::string& otherSDKCfg) {
 }
 
 void OTPluginSDKAndroid::ExiteGame() {
-  otplugin::callJavaStatic(m_OTPluginSDKJavaClass ? &*m_OTPluginSDKJavaClass : nullptr, Owner, "ExiteGame");
+  otplugin::callJavaStatic(pluginClass(), Owner, "ExiteGame");
 }
 
 std::string OTPluginSDKAndroid::ChannelName() {
-  return otplugin::callJavaStatic<std::string>(m_OTPluginSDKJavaClass ? &*m_OTPluginSDKJavaClass : nullptr, Owner,
-                                                "GetChannelName");
+  return otplugin::callJavaStatic<std::string>(pluginClass(), Owner, "GetChannelName");
 }

@@ -40,6 +40,10 @@ class OTPluginSDKAndroid : public OTSystem {
   // missing or Java threw (logged).
   template <class... A>
   engine::java::JavaObject initService(const char* method, A&&... args);
+  // nullptr when the class was not found.
+  const engine::java::JavaClass* pluginClass() const {
+    return m_OTPluginSDKJavaClass ? &*m_OTPluginSDKJavaClass : nullptr;
+  }
 
   std::shared_ptr<::OTADSPlugin> m_OTADSPlugin;
   std::shared_ptr<::OTAnalysisPlugin> m_OTAnalysisPlugin;
