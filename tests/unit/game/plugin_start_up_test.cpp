@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "OTAnalyticsCfg"},
         SideCase{"AdsUnderAnotherKey", Shipped::Intact, Shipped::Intact, Shipped::WrongKey, true, true, false,
                  "OTADSCfg"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PluginStartUp, AnalyticsReportsReachThePluginsLogAndTheAdsSideCanBeKeptOff) {
   BNPluginSDKUtil::AdsSideEnabled = false;

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"Fail", OTSimulatedAdsFill::Fail, "onAdFailedToLoad rewardedvideo network error", false,
                                true},
                       FillCase{"NoPermission", OTSimulatedAdsFill::NoPermission, "onAdLoaded rewardedvideo", true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SimulatedPlugin, ServesOnlyThePlacementsOfItsConfigurationWithTheZhOnesAmongThem) {
   start(OTSimulatedAdsFill::Fill);
