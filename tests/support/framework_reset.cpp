@@ -26,6 +26,7 @@
 #include "sdk/ads_utils.h"
 #include "sdk/bn_ads_manager.h"
 #include "sdk/bn_analysis.h"
+#include "sdk/channel/channel_manager.h"
 #include "sdk/plugin/ot_plugin_sdk_mgr.h"
 #include "ui/drag_manager.h"
 #include "ui/ot_input_module.h"
@@ -82,6 +83,9 @@ void resetFrameworkForTests() {
   AchievementMapCfgMgr::ResetForTests();
   MZ27InitVoCfgMgr::ResetForTests();
   MZ27SuccessVoCfgMgr::ResetForTests();
+  ChannelManager::ResetForTests();
+  ChannerlPlatformVoCfgMgr::ResetForTests();
+  ChannelInfoVoCfgMgr::ResetForTests();
 
   BNADSManager::Init(nullptr);
   BNADSManager::BannerAdsID = "banner";

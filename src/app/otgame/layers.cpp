@@ -20,7 +20,9 @@
 #include "engine/scene/resources.h"
 #include "engine/sound/sound.h"
 #include "engine/tween/tween.h"
+#include "game/flow/bn_plugin_sdk_util.h"
 #include "sdk/ads_debug.h"
+#include "sdk/simulated/simulated_plugin_install.h"
 #include "ui/ot_native_dialogs.h"
 #include "ui/ot_widgets_install.h"
 #ifdef OT_JAVA_BRIDGE_JNI
@@ -90,6 +92,14 @@ std::vector<Layer> layersFor(const PlayerOptions& o) {
   layers.push_back({"sound", [name = o.audio] { return engine::installSound(name); }, engine::uninstallSound});
   layers.push_back({"state machines", engine::installStateMachines, engine::uninstallStateMachines});
   layers.push_back({"Java bridge", [name = o.java] { return engine::installJavaBridge(name); }, engine::uninstallJavaBridge});
+  OTSimulatedPluginOptions plugin;
+  plugin.fill = simulatedAdsFillNamed(o.ads).value_or(OTSimulatedAdsFill::Fill);
+  plugin.channel = o.channel;
+  layers.push_back({"simulated plugin", [plugin] { return installSimulatedPlugin(plugin); }, uninstallSimulatedPlugin});
+  // none and debug keep the plugin's ads side from starting (debug brings its own adapter).
+  const bool adsSide = o.ads != "none" && o.ads != "debug";
+  layers.push_back({"ads side", [adsSide] { BNPluginSDKUtil::AdsSideEnabled = adsSide; return engine::Status::success(); },
+                    [] { BNPluginSDKUtil::AdsSideEnabled = true; }});
   layers.push_back({"director", installDirector, uninstallDirector});
   if (o.ads == "debug") layers.push_back({"debug ads", installAdsDebug, uninstallAdsDebug});
   return layers;

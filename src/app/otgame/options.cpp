@@ -9,6 +9,7 @@
 #include "engine/platform/backend_table.h"
 #include "engine/render/render_setup.h"
 #include "engine/sound/sound.h"
+#include "sdk/simulated/simulated_plugin_options.h"
 #include "ui/ot_native_dialogs.h"
 
 namespace otgame {
@@ -49,7 +50,7 @@ bool parseNumber(const std::string& s, double& out) {
 // Options that take a value.
 const std::set<std::string> kValued = {"--frames", "--dt",     "--resources", "--data-dir", "--lang",
                                        "--scene",  "--script", "--screenshot", "--size",    "--level",
-                                       "--ads",    "--record", "--draw"};
+                                       "--ads",    "--record", "--draw",     "--channel"};
 
 bool takesValue(const std::string& option) { return kValued.count(option) || backendOption(option); }
 
@@ -83,8 +84,12 @@ engine::Status apply(PlayerOptions& o, const std::string& name, const std::strin
   else if (name == "--screenshot") o.screenshot = value;
   else if (name == "--record") o.record = value;
   else if (name == "--level") o.level = value;
+  else if (name == "--channel") o.channel = value;
   else if (name == "--ads") {
-    if (value != "debug" && value != "none") return bad("expected \"debug\" or \"none\"");
+    std::vector<std::string> modes = simulatedAdsFillNames();
+    modes.insert(modes.end(), {"none", "debug"});
+    if (std::find(modes.begin(), modes.end(), value) == modes.end())
+      return bad("expected one of " + engine::joinBackendNames(modes, ", "));
     o.ads = value;
   } else if (name == "--draw") {
     if (value != "all" && value != "screenshots") return bad("expected \"all\" or \"screenshots\"");
@@ -168,7 +173,9 @@ std::string usage() {
   --data-dir DIR        where progress and logs are kept
   --lang CODE           the system language, e.g. en, zh-cn
   --mouse               plain mouse input instead of touch emulation
-  --ads debug           every rewarded video counts as watched at once
+  --ads MODE            the simulated ad network: fill (default), nofill, fail, nopermission;
+                        none: no ads at all; debug: every rewarded video counts as watched at once
+  --channel NAME        the distribution channel the simulated plugin reports (default "default")
   --draw all|screenshots
                         headless: rasterise every frame, or only those a screenshot shows (default)
   --report-first-frame  print "first frame" on stdout once the first frame has run (start-up timing)

@@ -22,7 +22,8 @@ struct PlayerOptions {
   int width = 0, height = 0;      // --size WxH
   bool mouse = false;             // plain mouse input instead of touch emulation
   std::string level;              // start straight into a level (game layer)
-  std::string ads;                // "debug": every rewarded video counts as watched
+  std::string ads;                // how the simulated ad network answers ("" is fill), or none/debug
+  std::string channel = "default";  // the channel the simulated plugin reports
   // headless: "screenshots" rasterises only the frames a screenshot shows (the default), "all"
   // every frame, as a window does (to time the renderer).
   std::string draw = "screenshots";

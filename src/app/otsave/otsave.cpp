@@ -15,12 +15,14 @@ constexpr const char* kUsage =
     "usage: otsave decode FILE [--key KEY]\n"
     "       otsave encode FILE [--key KEY]   (progress JSON on stdin)\n"
     "       otsave encrypt --key KEY [--base64]\n"
-    "       otsave decrypt --key KEY [--base64]\n";
+    "       otsave decrypt --key KEY [--base64]\n"
+    "       (--key-setting NAME: the key is the project setting NAME)\n";
 
 struct Options {
   std::string command;
   std::string file;
   std::optional<std::string> key;
+  std::optional<std::string> keySetting;
   bool base64 = false;
 };
 
@@ -39,6 +41,12 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
         return std::nullopt;
       }
       o.key = args[++i];
+    } else if (a == "--key-setting") {
+      if (i + 1 >= args.size()) {
+        problem = "--key-setting needs a setting name";
+        return std::nullopt;
+      }
+      o.keySetting = args[++i];
     } else if (a == "--base64") {
       o.base64 = true;
     } else if (!a.empty() && a[0] == '-') {
@@ -57,7 +65,8 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
   else if (fileCommand && o.file.empty()) problem = o.command + " needs a FILE";
   else if (fileCommand && o.base64) problem = "--base64 is for encrypt and decrypt";
   else if (filterCommand && !o.file.empty()) problem = o.command + " reads stdin and takes no FILE";
-  else if (filterCommand && !o.key) problem = o.command + " needs --key KEY";
+  else if (o.key && o.keySetting) problem = "--key and --key-setting exclude each other";
+  else if (filterCommand && !o.key && !o.keySetting) problem = o.command + " needs --key KEY or --key-setting NAME";
   if (!problem.empty()) return std::nullopt;
   return o;
 }
@@ -152,7 +161,7 @@ int filter(const Options& o, std::istream& in, std::ostream& out, std::ostream& 
 }  // namespace
 
 int runOtsave(const std::vector<std::string>& args, const std::string& defaultKey, std::istream& in, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, const std::map<std::string, std::string>& settings) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     out << kUsage;
     return 0;
@@ -162,6 +171,14 @@ int runOtsave(const std::vector<std::string>& args, const std::string& defaultKe
   if (!options) {
     err << "otsave: " << problem << "\n" << kUsage;
     return 2;
+  }
+  if (options->keySetting) {
+    auto it = settings.find(*options->keySetting);
+    if (it == settings.end()) {
+      err << "otsave: the project settings have no string setting \"" << *options->keySetting << "\"\n";
+      return 2;
+    }
+    options->key = it->second;
   }
   if (!options->key) options->key = defaultKey;
   if (options->command == "decode") return decode(*options, out, err);

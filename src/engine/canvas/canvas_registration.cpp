@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/canvas_script_commands.h"
 #include "engine/canvas/event_trigger.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/graphic_raycaster.h"
@@ -32,6 +33,7 @@ void registerCanvasLibrary() {
   registerClass<Toggle>("Toggle", "Selectable");
   registerClass<Slider>("Slider", "Selectable");
   registerClass<ScrollRect>("ScrollRect", "Behaviour");
+  registerCanvasScriptCommands();
 }
 
 }  // namespace engine

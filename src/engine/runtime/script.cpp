@@ -132,7 +132,7 @@ const std::map<std::string, std::vector<int>>& scriptCommandArities() {
   // Argument counts after the command word; -1 means "one or more".
   static const std::map<std::string, std::vector<int>> a = {
       {"wait", {1}},       {"frames", {1}}, {"log", {-1}},     {"tap", {1, 2}},
-      {"drag", {2, 3}},    {"key", {1}},    {"expect", {2, 3}}, {"screenshot", {1}},
+      {"drag", {2, 3}},    {"key", {1}},    {"expect", {2, -1}}, {"screenshot", {1}},
       {"focus", {1}},      {"pause", {1}},  {"reload", {1}},
   };
   return a;
@@ -180,8 +180,13 @@ Result<Script> parseScript(const std::string& text, const std::string& file) {
                  (line.words[3] == "active" || line.words[3] == "inactive")) {
       } else if (what == "progress" && n == 3 &&
                  (line.words[3] == "locked" || line.words[3] == "unlocked" || line.words[3] == "won")) {
+      } else if (what == "saved" && n == 3 &&
+                 (line.words[3] == "hint" || line.words[3] == "answer" || line.words[3] == "nothing")) {
+      } else if (what == "analytics" && n == 3) {
+      } else if (what == "text" && n >= 3 && line.words[2][0] == '@') {
       } else {
-        return bad(line, "expect takes: scene NAME | object @Path active|inactive | progress LEVEL locked|unlocked|won");
+        return bad(line, "expect takes: scene NAME | object @Path active|inactive | progress LEVEL locked|unlocked|won"
+                         " | saved LEVEL hint|answer|nothing | analytics EVENT MISSION | text @Path TEXT");
       }
     }
     script.commands.push_back(std::move(line));

@@ -5,6 +5,9 @@
 //   tap X Y | tap @Path | drag @A @B [SECONDS] | key back | screenshot FILE.png
 //   focus lost|gained | pause on|off | reload N (the active scene, N times, one load a frame)
 //   expect object @Path active|inactive | expect progress LEVEL locked|unlocked|won
+//   expect text @Path TEXT (the object's Text shows TEXT, its words joined by single spaces)
+//   expect saved LEVEL hint|answer|nothing (the save file holds it unlocked; nothing: neither)
+//   expect analytics EVENT MISSION (the simulated plugin logged that report)
 // The runner parses the whole format; each layer registers the commands it implements. A
 // command may span frames (it returns a continuation polled once per frame). A failed command
 // ends the run and names the script line.

@@ -16,6 +16,7 @@
 #include "game/bag/bag_item_panel_ctrl.h"
 #include "game/bag/bag_panel_ctrl.h"
 #include "game/common/bn_atlas_manager.h"
+#include "game/flow/bn_plugin_sdk_util.h"
 #include "game/screens/game_lose_panel.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/game_win_panel.h"
@@ -23,6 +24,7 @@
 #include "game/flow/level_manager.h"
 #include "game/screens/set_up_panel.h"
 #include "game/hints/tip_panel.h"
+#include "sdk/channel/channel_manager.h"
 #include "ui/drag_manager.h"
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
@@ -78,10 +80,10 @@ void Launch::_initUI() {
 }
 
 void Launch::_initBrenna() {
-  // The plugin start-up (native plugin, other-SDK and analytics configuration, back key, ads)
-  // joins here with Key. Its first step that matters already: the main-thread dispatcher exists
-  // before any native callback can arrive from another thread.
+  // The main-thread dispatcher exists before any native callback can arrive from another thread.
   Loom::Initialize();
+  // The native plugin, its other-SDK and analytics sides, the back key and (0.1 s later) ads.
+  BNPluginSDKUtil::Init(Key);
   LevelManager::SP().Init();
   DragManager::SP().Init();
   // The hexagon puzzle's drag manager joins here.
@@ -90,7 +92,7 @@ void Launch::_initBrenna() {
   LevelManager::SP().LevelOverAction.add(LevelManager::LevelOverHandle::Bind<&Launch::Func>());
   _initRes();
   _initCfg();
-  // The channel platform verifies its information here.
+  _verifyChannel();
   // After the tables: the first-run progress unlocks levels from the level table.
   BNUserDataManager::SP().Init();
   _initChannel();
@@ -111,7 +113,7 @@ void Launch::_initCfg() {
   MZ27InitVoCfgMgr::SP().InitFromResource("Configs/MZ27InitCfg");
   MZ27SuccessVoCfgMgr::SP().InitFromResource("Configs/MZ27SuccessCfg");
   LevelItemCfgMgr::SP().InitFromResource("Configs/LevelItemCfg");
-  // The channel manager reads "Configs/ChannelPlatformCfg" here.
+  ChannelManager::SP().Init("Configs/ChannelPlatformCfg");
 }
 
 std::string Launch::ChannelConfigFor(const std::string& channelName) {
@@ -123,9 +125,13 @@ std::string Launch::ChannelConfigFor(const std::string& channelName) {
   return "Configs/ChannelDefualtCfg";
 }
 
-void Launch::_initChannel() {
-  // The channel manager is initialised here with ChannelConfigFor(the native plugin's channel name).
+void Launch::_verifyChannel() {
+  // A channel record whose class names no platform leaves none.
+  if (ChannelPlatform* platform = ChannelManager::Platform()) platform->VerifiedInfo();
+  else engine::log::warning("Launch: the channel has no platform object; nothing to verify");
 }
+
+void Launch::_initChannel() { ChannelManager::SP().Init(ChannelConfigFor(ChannelManager::ChannelName())); }
 
 void Launch::Func() { BNLoadScene(LevelManager::StageScene); }
 

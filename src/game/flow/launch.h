@@ -37,6 +37,7 @@ class Launch : public OTLaunchApp {
   void _initBrenna();
   void _initRes();
   void _initCfg();
+  void _verifyChannel();
   void _initChannel();
   void _readKey();
   void _onActiveSceneChanged(const engine::SceneInfo& previous, const engine::SceneInfo& next);

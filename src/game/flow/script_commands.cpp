@@ -1,6 +1,8 @@
 #include "game/flow/script_commands.h"
 
+#include "data/ot_save_data.h"
 #include "data/user_data_manager.h"
+#include "engine/platform/json.h"
 #include "engine/runtime/script.h"
 
 namespace {
@@ -27,8 +29,32 @@ engine::ScriptRunner::Outcome expectProgressCommand(const engine::ScriptLine& li
   return {};
 }
 
+// Reads the save file itself, not the progress in memory: what a restart would find.
+engine::ScriptRunner::Outcome expectSavedCommand(const engine::ScriptLine& line) {
+  const std::string& levelID = line.words[2];
+  const std::string& wanted = line.words[3];
+  const std::string name = BNUserDataManager::SP().DataName();
+  auto json = engine::parseJson(OTSaveData::SP().ReadData(name), name);
+  engine::Json level = engine::Json::object();
+  if (json && json.value().contains("Levels") && json.value()["Levels"].contains(levelID))
+    level = json.value()["Levels"][levelID];
+  const bool hint = level.value("IsTip", false), answer = level.value("IsAnswer", false);
+  const bool holds = wanted == "hint" ? hint : wanted == "answer" ? answer : !hint && !answer;
+  if (!holds)
+    return {engine::Error{"expected the save " + name + " to hold " +
+                          (wanted == "nothing" ? "neither hint nor answer" : "the " + wanted) + " of " + levelID +
+                          " unlocked; it holds hint " + (hint ? "unlocked" : "locked") + ", answer " +
+                          (answer ? "unlocked" : "locked")},
+            {}};
+  return {};
+}
+
 constexpr const char* kExpectProgress = "expect progress";
+constexpr const char* kExpectSaved = "expect saved";
 
 }  // namespace
 
-void registerGameScriptCommands() { engine::ScriptRunner::registerCommand(kExpectProgress, expectProgressCommand); }
+void registerGameScriptCommands() {
+  engine::ScriptRunner::registerCommand(kExpectProgress, expectProgressCommand);
+  engine::ScriptRunner::registerCommand(kExpectSaved, expectSavedCommand);
+}

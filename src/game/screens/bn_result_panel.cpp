@@ -4,6 +4,7 @@
 
 #include "audio/ot_audio_manager.h"
 #include "core/director/ot_director.h"
+#include "engine/canvas/canvas.h"
 #include "engine/object/scene_object.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite.h"
@@ -51,6 +52,8 @@ void BNShowResultPanel(OTUIBaseCtrl& ctrl, engine::Image* tagImg, engine::Transf
 
 void BNShowRectAds(engine::Transform* adsBox) {
   if (!adsBox) return;
+  // A panel opened this frame is not laid out yet: its box would still stand at the centre.
+  if (auto* canvas = adsBox->sceneObject()->getComponentInParent<engine::Canvas>()) canvas->updateLayout();
   const engine::Vec3 at = adsBox->position();
   OTDirector* director = OTDirector::SP();
   BNADSManager::ShowBanner(BNADSManager::RectAdsID, engine::Vec2{at.x, at.y}, director ? director->MainCamera() : nullptr);

@@ -108,3 +108,17 @@ TEST(PlayerDrawOption, HeadlessRunsDrawOnlyTheirScreenshotsUnlessAskedToDrawEver
   ASSERT_FALSE(bad);
   EXPECT_EQ(bad.error(), "option --draw: expected \"all\" or \"screenshots\"");
 }
+
+namespace {
+
+TEST(PlayerPluginOptions, AdsModesAndTheChannelParseAndAnUnknownModeNamesThemAll) {
+  for (const char* mode : {"fill", "nofill", "fail", "nopermission", "none", "debug"})
+    EXPECT_EQ(otgame::parseOptions({"--ads", mode}).value().ads, mode);
+  auto bad = otgame::parseOptions({"--ads", "always"});
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error(), "option --ads: expected one of fill, nofill, fail, nopermission, none, debug");
+  EXPECT_EQ(otgame::parseOptions({}).value().channel, "default");
+  EXPECT_EQ(otgame::parseOptions({"--channel", "oppo"}).value().channel, "oppo");
+}
+
+}  // namespace

@@ -72,6 +72,23 @@ TEST(Otsave, FiltersThroughTheRawCipher) {
   EXPECT_NE(wrong.err.find("length check failed"), std::string::npos);
 }
 
+TEST(Otsave, TakesTheKeyFromAProjectSettingByName) {
+  const std::map<std::string, std::string> settings = {{"launchKey", "k"}};
+  auto run = [&](std::vector<std::string> args, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    int status = runOtsave(args, "com.example.game", in, out, err, settings);
+    return ToolRun{status, out.str(), err.str()};
+  };
+  ToolRun raw = run({"encrypt", "--key-setting", "launchKey"}, "hello");
+  ASSERT_EQ(raw.status, 0) << raw.err;
+  EXPECT_EQ(OTBytes(raw.out.begin(), raw.out.end()), OTEncrypt::Encrypt(std::string_view("hello"), "k"));
+  ToolRun missing = run({"encrypt", "--key-setting", "saveKey"}, "hello");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("no string setting \"saveKey\""), std::string::npos) << missing.err;
+  EXPECT_EQ(run({"encrypt", "--key", "k", "--key-setting", "launchKey"}, "hello").status, 2);
+}
+
 TEST(Otsave, BadUsageExitsWith2) {
   for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
            {}, {"frobnicate"}, {"decode"}, {"encrypt"}, {"decrypt", "--key"}, {"encrypt", "--key", "k", "file"}})

@@ -2,11 +2,15 @@
 // each scene, the language codes, the channel tables and the sprite atlases.
 #include "level_fixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "audio/ot_audio_manager.h"
 #include "core/loom.h"
 #include "engine/input/input.h"
+#include "engine/java/java_bridge.h"
+#include "engine/platform/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/project_settings.h"
 #include "engine/sound/audio_backend.h"
@@ -26,6 +30,9 @@
 #include "game/hints/tip_panel.h"
 #include "ui/ot_ui_manager.h"
 #include "ui/ui_config.h"
+#include "sdk/channel/channel_manager.h"
+#include "sdk/simulated/simulated_plugin_options.h"
+#include "sdk/simulated/simulated_plugin_sdk.h"
 
 namespace {
 
@@ -44,11 +51,19 @@ class StartUp : public LevelWorld {
   }
   void TearDown() override {
     launch.reset();
+    setSimulatedPluginOptions({});
     LevelWorld::TearDown();
   }
   void startUp() {
     launch = std::make_unique<Launch>();
     launch->StartUp();
+  }
+  // How many game-centre calls of `method` the simulated plugin has recorded in this run.
+  static int gameCentreCalls(const std::string& method) {
+    std::ifstream record(std::filesystem::path(engine::platform::dataFolder()) / OTPluginSDKStandIn::OtherSDKLogName);
+    int n = 0;
+    for (std::string line; std::getline(record, line);) n += line.find("\tOppoGameCenter\t" + method) != std::string::npos;
+    return n;
   }
   static std::string music() {
     const OTBaseAudio* m = OTAudioManager::SP()->Music();
@@ -133,6 +148,53 @@ TEST_F(StartUp, ChannelNamesChooseTheirTables) {
                {"review", "Configs/ChannelReviewNoAdsCfg"}, {"huawei", "Configs/ChannelDefualtCfg"},
                {"", "Configs/ChannelDefualtCfg"},          {"AppStore", "Configs/ChannelDefualtCfg"}};
   for (const Case& c : cases) EXPECT_EQ(Launch::ChannelConfigFor(c.channel), c.table) << c.channel;
+}
+
+// The channel steps of the start-up, through the desktop's simulated plugin: the platform of the
+// channel it reports asks the game centre to verify the player once (the second, per-channel Init
+// makes a new platform but does not verify again).
+TEST_F(StartUp, TheChannelPlatformVerifiesOnceAtStartUp) {
+  struct Case {
+    const char* channel;
+    const char* platform;
+    int verifications;
+  } cases[] = {{"oppo", "Oppo", 1}, {"vivo", "Oppo", 1}, {"appstore", "DefualtPlatform", 0}, {"huawei", "DefualtPlatform", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.channel);
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(engine::java::installJavaBridge("simulated"));
+    OTSimulatedPluginOptions options;
+    options.channel = c.channel;
+    setSimulatedPluginOptions(options);
+    startUp();
+    EXPECT_EQ(gameCentreCalls("DoGetVerifiedInfo"), c.verifications);
+    ASSERT_NE(ChannelManager::Platform(), nullptr);
+    EXPECT_EQ(ChannelManager::Platform()->className(), c.platform);
+  }
+}
+
+TEST_F(StartUp, AChannelWithoutAPlatformClassIsLoggedAndTheStartUpGoesOn) {
+  ASSERT_TRUE(ChannerlPlatformVoCfgMgr::SP().Init(
+      std::string(R"([{"Name": "default", "ClassName": "NoSuchPlatform", "ChannelCfgPath": "Configs/ChannelDefualtCfg"}])"),
+      "test channels"));
+  engine::LogCapture log;
+  startUp();
+  EXPECT_EQ(ChannelManager::Platform(), nullptr);
+  EXPECT_TRUE(log.contains("the class \"NoSuchPlatform\" is no channel platform"));
+  EXPECT_TRUE(log.contains("Launch: the channel has no platform object; nothing to verify"));
+  EXPECT_EQ(type("s1"), UserLevelData::Unlocked) << "the progress after it is still opened";
+}
+
+// The per-channel resource of the start-up's second Init is the object table of the channel's
+// record, so the record and the start-up never disagree about a channel.
+TEST_F(StartUp, EveryChannelRecordNamesTheTableTheStartUpChooses) {
+  ASSERT_TRUE(ChannerlPlatformVoCfgMgr::SP().InitFromResource("Configs/ChannelPlatformCfg"));
+  for (const char* channel : {"appstore", "googleplay", "taptap", "oppo", "meizu", "vivo", "review", "default"}) {
+    const ChannerlPlatformVo* vo = ChannerlPlatformVoCfgMgr::SP().GetConfig(channel);
+    ASSERT_NE(vo, nullptr) << channel;
+    EXPECT_EQ(vo->ChannelCfgPath, Launch::ChannelConfigFor(channel)) << channel;
+  }
 }
 
 TEST(SystemLanguage, PlatformCodesMapToTextCodes) {
