@@ -46,7 +46,9 @@ TEST(PlayerReloads, LeaveNoEntriesForTheObjectsOfEarlierLoads) {
   const fs::path dir = fs::temp_directory_path() / ("ot_player_reload_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
-  std::ofstream(dir / "reload.script") << "option --level s1\nframes 3\nreload 12\nexpect scene Level1\n";
+  // The reloads start once the start-up's ad units have loaded and the banner, which outlives
+  // scene loads, is up.
+  std::ofstream(dir / "reload.script") << "option --level s1\nwait 3\nreload 12\nexpect scene Level1\n";
 
   // Sizes at the end of the frame of each load of Level1 (the player's own load is the first).
   std::vector<TableSizes> afterLoad;
