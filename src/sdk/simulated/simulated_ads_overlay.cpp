@@ -130,7 +130,7 @@ void drawClose(SceneObject* screen, const std::string& id, const std::weak_ptr<O
 void drawInterstitial(SceneObject* root, const OTSimulatedAdView& ad, const std::weak_ptr<OTSimulatedAdNetwork>& network) {
   const Texts& t = texts();
   SceneObject* screen = OTDrawnStretched(root, ad.id);
-  fill(screen, {0, 0, 0, 0.9f}, true);
+  fill(screen, {0.02f, 0.02f, 0.04f, 1}, true);
   SceneObject* card = block(screen, "Card", {0.5f, 0.5f}, {0, 0}, {520, 760}, kNavy);
   SceneObject* art = block(card, "Art", {0.5f, 1}, {0, -240}, {480, 440}, kOrange);
   OTDrawnText(OTDrawnChild(art, "Title", {0, 0.5f}, {1, 0.5f}, {0, 40}, {0, 200}), t.title, 56, Color::white());
@@ -138,8 +138,8 @@ void drawInterstitial(SceneObject* root, const OTSimulatedAdView& ad, const std:
   line(card, "Tagline", {0.5f, 0}, {0, 230}, {480, 40}, t.tagline, 26, Color::white(), engine::TextAnchor::MiddleCenter);
   block(card, "Play", {0.5f, 0}, {0, 110}, {280, 76}, kGreen, t.play, 30);
   block(card, "Badge", {0, 1}, {34, -22}, {44, 28}, kGold, "AD", 18, kInk);
-  block(screen, "Countdown", {1, 1}, {-56, -56}, {72, 72}, {0, 0, 0, 0.6f}, "", 30);
-  OTDrawnText(OTDrawnStretched(screen->find("Countdown"), "Label"), "", 30, Color::white());
+  block(screen, "Countdown", {1, 1}, {-56, -56}, {72, 72}, kNavy);
+  OTDrawnText(OTDrawnStretched(screen->find("Countdown"), "Label"), "", 30, kGold);
   drawClose(screen, ad.id, network);
 }
 

@@ -51,37 +51,37 @@ std::string parametersOf(const JavaValue& v) {
   return std::to_string(map->call<std::int32_t>("size")) + " parameters";
 }
 
+// An instance method of the ads wrapper that works on its network.
+using NetworkCall = std::function<JavaValue(OTSimulatedAdNetwork&, JavaArgs&)>;
+void onNetwork(SimulatedClass& cls, const char* name, const char* signature, NetworkCall call) {
+  cls.method<AdsWrapperObject>(name, signature,
+                               std::function<JavaValue(AdsWrapperObject&, JavaArgs&)>(
+                                   [call = std::move(call)](AdsWrapperObject& self, JavaArgs& a) { return call(*self.network, a); }));
+}
+
 std::shared_ptr<SimulatedClass> makeAdsWrapper() {
   auto cls = std::make_shared<SimulatedClass>("com.oltra.otpluginsdk.OTADSWrapper");
-  using Fn = void (OTSimulatedAdNetwork::*)(const std::string&);
-  for (auto [name, fn] : {std::pair<const char*, Fn>{"Create", &OTSimulatedAdNetwork::Create},
+  using Request = void (OTSimulatedAdNetwork::*)(const std::string&);
+  for (auto [name, fn] : {std::pair<const char*, Request>{"Create", &OTSimulatedAdNetwork::Create},
                           {"LoadAds", &OTSimulatedAdNetwork::LoadAds},
                           {"ShowAds", &OTSimulatedAdNetwork::ShowAds},
                           {"HideAds", &OTSimulatedAdNetwork::HideAds},
                           {"Destory", &OTSimulatedAdNetwork::Destory}}) {
-    cls->method<AdsWrapperObject>(name, "(Ljava/lang/String;)V",
-                                  std::function<JavaValue(AdsWrapperObject&, JavaArgs&)>(
-                                      [fn](AdsWrapperObject& self, JavaArgs& a) {
-                                        ((*self.network).*fn)(text(a[0]));
-                                        return JavaValue();
-                                      }));
+    onNetwork(*cls, name, "(Ljava/lang/String;)V", [fn](OTSimulatedAdNetwork& n, JavaArgs& a) {
+      (n.*fn)(text(a[0]));
+      return JavaValue();
+    });
   }
   using Question = bool (OTSimulatedAdNetwork::*)(const std::string&) const;
   for (auto [name, fn] : {std::pair<const char*, Question>{"AdsIsReady", &OTSimulatedAdNetwork::AdsIsReady},
                           {"IsPermission", &OTSimulatedAdNetwork::IsPermission}}) {
-    cls->method<AdsWrapperObject>(name, "(Ljava/lang/String;)Z",
-                                  std::function<JavaValue(AdsWrapperObject&, JavaArgs&)>(
-                                      [fn](AdsWrapperObject& self, JavaArgs& a) {
-                                        return JavaValue(((*self.network).*fn)(text(a[0])));
-                                      }));
+    onNetwork(*cls, name, "(Ljava/lang/String;)Z",
+              [fn](OTSimulatedAdNetwork& n, JavaArgs& a) { return JavaValue((n.*fn)(text(a[0]))); });
   }
-  cls->method<AdsWrapperObject>("ForceUpdatePosition", "(Ljava/lang/String;II)V",
-                                std::function<JavaValue(AdsWrapperObject&, JavaArgs&)>(
-                                    [](AdsWrapperObject& self, JavaArgs& a) {
-                                      self.network->ForceUpdatePosition(text(a[0]), std::get<std::int32_t>(a[1]),
-                                                                        std::get<std::int32_t>(a[2]));
-                                      return JavaValue();
-                                    }));
+  onNetwork(*cls, "ForceUpdatePosition", "(Ljava/lang/String;II)V", [](OTSimulatedAdNetwork& n, JavaArgs& a) {
+    n.ForceUpdatePosition(text(a[0]), std::get<std::int32_t>(a[1]), std::get<std::int32_t>(a[2]));
+    return JavaValue();
+  });
   return cls;
 }
 
