@@ -21,6 +21,17 @@ if(OT_USE_LLD)
   endif()
 endif()
 
+# Debug information stays beside the objects (.dwo files) instead of being copied into every
+# program at each link; with lld the programs carry an index of it for the debugger, which also
+# replaces the name tables that splitting adds to each of them (over 100 MB per program).
+option(OT_SPLIT_DWARF "Keep the debug information of Debug builds out of the links" OFF)
+if(OT_SPLIT_DWARF)
+  add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
+  if(OT_HAVE_LLD)
+    add_link_options($<$<CONFIG:Debug>:-Wl,--gdb-index>)
+  endif()
+endif()
+
 if(OT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
