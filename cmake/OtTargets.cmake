@@ -8,6 +8,30 @@ function(ot_apply_warnings target)
   endif()
 endfunction()
 
+# A one-file change relinks every program and test that uses the library; lld links them several
+# times faster than the default linker. Without lld the default linker is used.
+option(OT_USE_LLD "Link with lld when the compiler can" ON)
+if(OT_USE_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" OT_HAVE_LLD)
+  if(OT_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  else()
+    message(STATUS "lld not found: linking with the default linker (scripts/setup installs lld)")
+  endif()
+endif()
+
+# Debug information stays beside the objects (.dwo files) instead of being copied into every
+# program at each link; with lld the programs carry an index of it for the debugger, which also
+# replaces the name tables that splitting adds to each of them (over 100 MB per program).
+option(OT_SPLIT_DWARF "Keep the debug information of Debug builds out of the links" OFF)
+if(OT_SPLIT_DWARF)
+  add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
+  if(OT_USE_LLD AND OT_HAVE_LLD)
+    add_link_options($<$<CONFIG:Debug>:-Wl,--gdb-index>)
+  endif()
+endif()
+
 if(OT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -114,8 +138,29 @@ function(ot_test name)
   ot_apply_warnings(${name})
   target_compile_definitions(${name} PRIVATE OT_TEST_ASSETS="${PROJECT_SOURCE_DIR}/assets"
     OT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS "${ARG_LABELS}")
+  ot_discover_tests(${name} LABELS ${ARG_LABELS})
+endfunction()
+
+# ot_discover_tests(TARGET [LABELS ...] [TIMEOUT SECONDS]): each GoogleTest case of TARGET becomes
+# a CTest test that runs headless (SDL's dummy video and audio drivers) with the labels and the
+# timeout given. The cases are listed when CTest starts, not after each link, so a rebuild does not
+# run every test program it relinks.
+function(ot_discover_tests target)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LABELS" ${ARGN})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_LIST ${target}_TESTS)
+  # gtest_discover_tests passes its PROPERTIES on as separate words, so a list value (two
+  # variables, two labels) falls apart; the properties are set on the listed cases afterwards.
+  set(properties "ENVIRONMENT [==[SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy]==]")
+  if(ARG_LABELS)
+    string(APPEND properties " LABELS [==[${ARG_LABELS}]==]")
+  endif()
+  if(ARG_TIMEOUT)
+    string(APPEND properties " TIMEOUT ${ARG_TIMEOUT}")
+  endif()
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
+  file(WRITE ${file} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ${properties})\nendif()\n")
+  # CTest reads the include files in order: this one after the one that lists the cases.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 # ot_folder_library(NAME DEPS ... PRIVATE_DEPS ...): a library of every .cpp in the current
