@@ -1,4 +1,8 @@
-// The desktop's VM: created in this process from the JDK's VM library.
+// The desktop's VM: created in this process from the JDK's VM library, which is opened only
+// when a jni backend is installed, so that runs on the simulated bridge (every player start)
+// neither map it nor pay its relocations.
+#include <dlfcn.h>
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -24,6 +28,17 @@ jint JNICALL printFromVm(FILE*, const char* format, va_list args) {
   return n;
 }
 
+using CreateJavaVm = jint(JNICALL*)(JavaVM**, void**, void*);
+
+// The VM library's entry point; the library stays open for the process, as the VM does.
+Result<CreateJavaVm> openVmLibrary() {
+  void* library = ::dlopen(OT_JAVA_VM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+  if (!library) return Error{std::string("cannot open the Java VM library: ") + ::dlerror()};
+  void* entry = ::dlsym(library, "JNI_CreateJavaVM");
+  if (!entry) return Error{std::string("the Java VM library ") + OT_JAVA_VM_LIBRARY + " has no JNI_CreateJavaVM"};
+  return reinterpret_cast<CreateJavaVm>(entry);
+}
+
 }  // namespace
 
 Result<PlatformVm> obtainJavaVm(const JavaVmSettings& settings) {
@@ -40,9 +55,11 @@ Result<PlatformVm> obtainJavaVm(const JavaVmSettings& settings) {
   args.nOptions = static_cast<jint>(options.size());
   args.options = options.data();
   args.ignoreUnrecognized = JNI_FALSE;
+  auto create = openVmLibrary();
+  if (!create) return Error{create.error()};
   JavaVM* vm = nullptr;
   JNIEnv* e = nullptr;
-  jint rc = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&e), &args);
+  jint rc = (*create)(&vm, reinterpret_cast<void**>(&e), &args);
   if (rc != JNI_OK) return Error{"cannot create the Java VM (JNI error " + std::to_string(rc) + ")"};
   return PlatformVm{vm, nullptr};
 }
