@@ -60,6 +60,10 @@ class WindowDevice : public SdlRenderDevice {
     return Status::success();
   }
 
+ protected:
+  // The software renderer draws into the window's own surface (made again on a resize).
+  SDL_Surface* softwareTarget() override { return SDL_GetWindowSurface(window_); }
+
  private:
   // The screen in the drawable area as it is now, and the mapping of window points onto it.
   void layOut() {
@@ -109,6 +113,9 @@ class SoftwareDevice : public SdlRenderDevice {
     placeScreen(width, height, Screen::shapeFor(width, height), 1);
     return Status::success();
   }
+
+ protected:
+  SDL_Surface* softwareTarget() override { return surface_; }
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/platform/screen.h"
+#include "engine/render/blend_fill.h"
 #include "engine/render/quad_rectangle.h"
 
 namespace engine {
@@ -200,15 +201,28 @@ SDL_Rect sourceRect(const Texture& texture, const QuadRectangle& q) {
 
 Uint8 modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
 
-// An opaque colour blended is the colour itself: SDL's plain fill is many times faster.
-void fillRectangle(SDL_Renderer* renderer, const SDL_FRect& dst, SDL_Color c, BlendMode blend) {
-  bool opaque = c.a == 255 && blend == BlendMode::Alpha;
-  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
-  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(renderer, &dst);
-}
-
 }  // namespace
+
+// An opaque colour blended is the colour itself: SDL's plain fill is many times faster. A
+// translucent one (a dimmer) is blended here, straight into the software target, once SDL has
+// drawn what it has queued.
+void SdlRenderDevice::fillRectangle(const SDL_FRect& dst, SDL_Color c, BlendMode blend) {
+  bool opaque = c.a == 255 && blend == BlendMode::Alpha;
+  if (!opaque && blend == BlendMode::Alpha && software_) {
+    if (SDL_Surface* target = softwareTarget()) {
+      // The rectangle as SDL rounds it, at least one pixel, inside the clip.
+      SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(1, static_cast<int>(dst.w)),
+                    std::max(1, static_cast<int>(dst.h))};
+      SDL_Rect clipped;
+      if (!SDL_IntersectRect(&area, &clip_, &clipped)) return;
+      SDL_RenderFlush(renderer_);
+      if (blendFill(target, clipped, c)) return;
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &dst);
+}
 
 std::optional<SDL_Color> SdlRenderDevice::plainColour(Upload& up, const SDL_Rect& src) {
   std::uint64_t key = (static_cast<std::uint64_t>(src.x & 0xffff) << 48) | (static_cast<std::uint64_t>(src.y & 0xffff) << 32) |
@@ -248,7 +262,7 @@ void SdlRenderDevice::copyRectangle(Upload& up, const Texture& texture, const Qu
   bool scaled = src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h);
   if (scaled && up.holdsPixels) {
     if (auto c = plainColour(up, src)) {
-      fillRectangle(renderer_, dst, {modulate(c->r, r), modulate(c->g, g), modulate(c->b, b), modulate(c->a, a)}, blend);
+      fillRectangle(dst, {modulate(c->r, r), modulate(c->g, g), modulate(c->b, b), modulate(c->a, a)}, blend);
       return;
     }
   }
@@ -298,7 +312,7 @@ void SdlRenderDevice::drawMesh(const Texture* texture, std::span<const Vertex> v
       copyRectangle(*up, *texture, *rect, dst, blend);
       ++counts_.copies;
     } else {
-      fillRectangle(renderer_, dst, {to8(rect->color.r), to8(rect->color.g), to8(rect->color.b), to8(rect->color.a)}, blend);
+      fillRectangle(dst, {to8(rect->color.r), to8(rect->color.g), to8(rect->color.b), to8(rect->color.a)}, blend);
       ++counts_.fills;
     }
   }

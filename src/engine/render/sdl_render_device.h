@@ -52,6 +52,8 @@ class SdlRenderDevice : public RenderDevice, public TextureHolder {
   // Gives the pixels it holds back to their textures, frees the uploaded textures and the
   // renderer (before the window or surface goes).
   void closeRenderer();
+  // The surface a software renderer draws into, when the backend can name it.
+  virtual SDL_Surface* softwareTarget() { return nullptr; }
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Rect screen_{0, 0, 0, 0};  // the game's screen inside the target, target pixels
@@ -71,6 +73,7 @@ class SdlRenderDevice : public RenderDevice, public TextureHolder {
   std::optional<SDL_Color> plainColour(Upload& up, const SDL_Rect& src);
   void copyRectangle(Upload& up, const Texture& texture, const QuadRectangle& q, const SDL_FRect& dst,
                      BlendMode blend);
+  void fillRectangle(const SDL_FRect& dst, SDL_Color colour, BlendMode blend);
   void drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
 
   std::unordered_map<const Texture*, Upload> uploads_;

@@ -1,0 +1,76 @@
+// The device's own blended fill must leave exactly the bytes SDL's software renderer leaves,
+// or screenshots would change wherever a dimmer or a translucent panel is drawn.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <random>
+
+#include "engine/render/blend_fill.h"
+
+using engine::blendFill;
+
+namespace {
+
+// Every byte random (alpha included), so a wrong channel, rounding or lost alpha shows.
+SDL_Surface* noise(Uint32 format, unsigned seed) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 61, 47, 32, format);
+  std::mt19937 random(seed);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w * 4; ++x) row[x] = static_cast<Uint8>(random());
+  }
+  return s;
+}
+
+int differingPixels(const SDL_Surface* a, const SDL_Surface* b) {
+  int n = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4,
+                      static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4, 4) != 0)
+        ++n;
+  return n;
+}
+
+TEST(BlendFill, LeavesTheBytesOfSdlsSoftwareFill) {
+  struct Case {
+    const char* what;
+    SDL_Rect area;
+    SDL_Color colour;
+  } cases[] = {
+      {"a dimmer over everything", {0, 0, 61, 47}, {255, 255, 255, 153}},
+      {"dark and nearly clear", {3, 5, 40, 30}, {10, 20, 30, 1}},
+      {"bright and nearly opaque", {3, 5, 40, 30}, {250, 128, 7, 254}},
+      {"fully clear", {3, 5, 40, 30}, {90, 90, 90, 0}},
+      {"past the right and bottom edges", {50, 40, 30, 30}, {200, 40, 120, 100}},
+      {"past the left and top edges", {-10, -4, 20, 12}, {0, 255, 0, 128}},
+  };
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    for (const Case& c : cases) {
+      SDL_Surface* bySdl = noise(format, 7);
+      SDL_Surface* ours = noise(format, 7);
+      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+      ASSERT_NE(renderer, nullptr) << SDL_GetError();
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+      SDL_RenderFillRect(renderer, &c.area);
+      SDL_RenderFlush(renderer);
+
+      EXPECT_TRUE(blendFill(ours, c.area, c.colour)) << c.what;
+      EXPECT_EQ(differingPixels(bySdl, ours), 0) << c.what << ", " << SDL_GetPixelFormatName(format);
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(bySdl);
+      SDL_FreeSurface(ours);
+    }
+  }
+}
+
+TEST(BlendFill, LeavesOtherFormatsToSdl) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+  EXPECT_FALSE(blendFill(s, {0, 0, 8, 8}, {1, 2, 3, 4}));
+  SDL_FreeSurface(s);
+}
+
+}  // namespace
