@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/platform/screen.h"
-#include "engine/render/blend_fill.h"
+#include "engine/render/software_blend.h"
 #include "engine/render/quad_rectangle.h"
 
 namespace engine {
@@ -199,6 +199,11 @@ SDL_Rect sourceRect(const Texture& texture, const QuadRectangle& q) {
   return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
+// Mirrored when texture and position run opposite ways.
+int flip(const QuadRectangle& q) {
+  return (q.uLeft > q.uRight ? SDL_FLIP_HORIZONTAL : 0) | (q.vTop > q.vBottom ? SDL_FLIP_VERTICAL : 0);
+}
+
 Uint8 modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
 
 }  // namespace
@@ -250,6 +255,33 @@ std::optional<SDL_Color> SdlRenderDevice::plainColour(Upload& up, const SDL_Rect
   return colour;
 }
 
+// SDL blends a tinted texture through its slowest loop, dividing every channel of every texel
+// each frame; the tinted, premultiplied texels are kept instead (small textures: a label's text)
+// and blended here, with the same result.
+bool SdlRenderDevice::blendTinted(Upload& up, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint) {
+  constexpr int kMostTexels = 128 * 1024;
+  SDL_Surface* target = software_ && up.holdsPixels ? softwareTarget() : nullptr;
+  if (!target || textureFormat_ != SDL_PIXELFORMAT_ARGB8888) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
+  if (w * h > kMostTexels) return false;
+  auto& cached = up.tinted;
+  if (cached.texels.empty() || std::memcmp(&cached.tint, &tint, sizeof tint) != 0) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(up.texture, nullptr, &pixels, &pitch) != 0) return false;
+    cached.texels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+      premultiplyTinted(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch),
+                        static_cast<std::size_t>(w), tint, cached.texels.data() + static_cast<std::ptrdiff_t>(y) * w);
+    SDL_UnlockTexture(up.texture);
+    cached.tint = tint;
+  }
+  SDL_RenderFlush(renderer_);
+  const Uint32* from = cached.texels.data() + static_cast<std::ptrdiff_t>(src.y) * w + src.x;
+  return blendPremultiplied(target, {static_cast<int>(dst.x), static_cast<int>(dst.y)}, clip_, from, src.w, src.h, w);
+}
+
 // Copies a textured rectangle, mirrored when texture and position run opposite ways. In
 // software, a stretched rectangle of one colour (a dimmer, the middle of a sliced panel) is
 // filled, and an opaque texture copied without blending: the result is the same, the cost a
@@ -266,14 +298,16 @@ void SdlRenderDevice::copyRectangle(Upload& up, const Texture& texture, const Qu
       return;
     }
   }
+  bool tinted = r != 255 || g != 255 || b != 255 || a != 255;
+  if (!scaled && flip(q) == 0 && tinted && blend == BlendMode::Alpha && blendTinted(up, src, dst, {r, g, b, a})) return;
   bool noBlending = software_ && up.opaque && a == 255 && blend == BlendMode::Alpha;
   SDL_SetTextureBlendMode(tex, noBlending ? SDL_BLENDMODE_NONE : sdlBlend(blend));
-  int flip = (q.uLeft > q.uRight ? SDL_FLIP_HORIZONTAL : 0) | (q.vTop > q.vBottom ? SDL_FLIP_VERTICAL : 0);
+  int flipped = flip(q);
   SDL_SetTextureColorMod(tex, r, g, b);
   SDL_SetTextureAlphaMod(tex, a);
   // The software renderer copies unmirrored rectangles with a plain blit.
-  if (flip == 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (flipped == 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flipped));
   // Triangles drawn later are modulated by their vertex colours only, blended as asked.
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);

@@ -66,6 +66,11 @@ class SdlRenderDevice : public RenderDevice, public TextureHolder {
     bool opaque = false;             // every texel opaque: copied without blending
     // Texture rectangles (x, y, w, h packed) known to be of one colour, or not.
     std::unordered_map<std::uint64_t, std::optional<SDL_Color>> plainRects;
+    // The texels tinted by the colour last drawn with, premultiplied (software renderers).
+    struct {
+      SDL_Color tint{255, 255, 255, 255};
+      std::vector<Uint32> texels;
+    } tinted;
   };
   Upload* uploadFor(const Texture& t);
   SDL_Texture* upload(const Texture& t, bool takePixels, bool& opaque);
@@ -73,6 +78,8 @@ class SdlRenderDevice : public RenderDevice, public TextureHolder {
   std::optional<SDL_Color> plainColour(Upload& up, const SDL_Rect& src);
   void copyRectangle(Upload& up, const Texture& texture, const QuadRectangle& q, const SDL_FRect& dst,
                      BlendMode blend);
+  // Draws a tinted, unscaled texture rectangle itself (software renderers); false: SDL must.
+  bool blendTinted(Upload& up, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
   void fillRectangle(const SDL_FRect& dst, SDL_Color colour, BlendMode blend);
   void drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
 

@@ -1,15 +1,18 @@
-// The device's own blended fill must leave exactly the bytes SDL's software renderer leaves,
-// or screenshots would change wherever a dimmer or a translucent panel is drawn.
+// The device's own blending must leave exactly the bytes SDL's software renderer leaves, or
+// screenshots would change wherever a dimmer, a translucent panel or a tinted text is drawn.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstring>
 #include <random>
+#include <vector>
 
-#include "engine/render/blend_fill.h"
+#include "engine/render/software_blend.h"
 
 using engine::blendFill;
+using engine::blendPremultiplied;
+using engine::premultiplyTinted;
 
 namespace {
 
@@ -65,6 +68,50 @@ TEST(BlendFill, LeavesTheBytesOfSdlsSoftwareFill) {
       SDL_FreeSurface(ours);
     }
   }
+}
+
+// A tinted texture copied unscaled: the text of every label, drawn in its colour.
+TEST(BlendFill, TintedCopiesLeaveTheBytesOfSdlsBlit) {
+  struct Case {
+    const char* what;
+    SDL_Point at;
+    SDL_Rect clip;
+    SDL_Color tint;
+  } cases[] = {
+      {"inked text", {5, 6}, {0, 0, 61, 47}, {58, 46, 77, 255}},
+      {"faded white", {5, 6}, {0, 0, 61, 47}, {255, 255, 255, 128}},
+      {"tinted and faded", {5, 6}, {0, 0, 61, 47}, {250, 20, 130, 200}},
+      {"clipped", {5, 6}, {10, 12, 20, 9}, {58, 46, 77, 255}},
+      {"past the edges", {-7, 30}, {0, 0, 61, 47}, {90, 200, 10, 255}},
+  };
+  SDL_Surface* texels = noise(SDL_PIXELFORMAT_ARGB8888, 3);  // 61 x 47, uneven alpha
+  const int w = 40, h = 25;                                  // the part of it copied
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    for (const Case& c : cases) {
+      SDL_Surface* bySdl = noise(format, 7);
+      SDL_Surface* ours = noise(format, 7);
+      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+      ASSERT_NE(renderer, nullptr) << SDL_GetError();
+      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, texels);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+      SDL_SetTextureAlphaMod(texture, c.tint.a);
+      SDL_RenderSetClipRect(renderer, &c.clip);
+      SDL_Rect src{0, 0, w, h}, dst{c.at.x, c.at.y, w, h};
+      SDL_RenderCopy(renderer, texture, &src, &dst);
+      SDL_RenderFlush(renderer);
+
+      std::vector<Uint32> premultiplied(static_cast<std::size_t>(texels->w * texels->h));
+      premultiplyTinted(static_cast<const Uint32*>(texels->pixels), premultiplied.size(), c.tint, premultiplied.data());
+      EXPECT_TRUE(blendPremultiplied(ours, c.at, c.clip, premultiplied.data(), w, h, texels->w)) << c.what;
+      EXPECT_EQ(differingPixels(bySdl, ours), 0) << c.what << ", " << SDL_GetPixelFormatName(format);
+      SDL_DestroyTexture(texture);
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(bySdl);
+      SDL_FreeSurface(ours);
+    }
+  }
+  SDL_FreeSurface(texels);
 }
 
 TEST(BlendFill, LeavesOtherFormatsToSdl) {
