@@ -255,31 +255,41 @@ std::optional<SDL_Color> SdlRenderDevice::plainColour(Upload& up, const SDL_Rect
   return colour;
 }
 
-// SDL blends a tinted texture through its slowest loop, dividing every channel of every texel
-// each frame; the tinted, premultiplied texels are kept instead (small textures: a label's text)
-// and blended here, with the same result.
-bool SdlRenderDevice::blendTinted(Upload& up, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint) {
-  constexpr int kMostTexels = 128 * 1024;
+// SDL blends tinted or scaled textures through its slowest loops, dividing every channel of
+// every texel each frame. In software the device blends them itself, with the same result: from
+// the texture's own texels when untinted, else from tinted, premultiplied texels it keeps
+// (small textures only: a label's text).
+bool SdlRenderDevice::blendItself(Upload& up, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint, bool scaled) {
+  constexpr int kMostTintedTexels = 128 * 1024;
   SDL_Surface* target = software_ && up.holdsPixels ? softwareTarget() : nullptr;
   if (!target || textureFormat_ != SDL_PIXELFORMAT_ARGB8888) return false;
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  SDL_Rect visible;
+  // SDL clips a scaled copy its own way; one that the clip cuts is left to it.
+  if (scaled && (!SDL_IntersectRect(&to, &clip_, &visible) || !SDL_RectEquals(&visible, &to))) return false;
+  const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
   int w = 0, h = 0;
   SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
-  if (w * h > kMostTexels) return false;
+  if (tinted && w * h > kMostTintedTexels) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(up.texture, nullptr, &pixels, &pitch) != 0) return false;
   auto& cached = up.tinted;
-  if (cached.texels.empty() || std::memcmp(&cached.tint, &tint, sizeof tint) != 0) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(up.texture, nullptr, &pixels, &pitch) != 0) return false;
+  if (tinted && (cached.texels.empty() || std::memcmp(&cached.tint, &tint, sizeof tint) != 0)) {
     cached.texels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
       premultiplyTinted(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch),
                         static_cast<std::size_t>(w), tint, cached.texels.data() + static_cast<std::ptrdiff_t>(y) * w);
-    SDL_UnlockTexture(up.texture);
     cached.tint = tint;
   }
+  const Uint32* texels = tinted ? cached.texels.data() : static_cast<const Uint32*>(pixels);
+  const int texelPitch = tinted ? w : pitch / 4;
+  const Uint32* from = texels + static_cast<std::ptrdiff_t>(src.y) * texelPitch + src.x;
   SDL_RenderFlush(renderer_);
-  const Uint32* from = cached.texels.data() + static_cast<std::ptrdiff_t>(src.y) * w + src.x;
-  return blendPremultiplied(target, {static_cast<int>(dst.x), static_cast<int>(dst.y)}, clip_, from, src.w, src.h, w);
+  bool drawn = scaled ? blendScaled(target, to, from, src.w, src.h, texelPitch, tinted)
+                      : tinted && blendPremultiplied(target, {to.x, to.y}, clip_, from, src.w, src.h, texelPitch);
+  SDL_UnlockTexture(up.texture);
+  return drawn;
 }
 
 // Copies a textured rectangle, mirrored when texture and position run opposite ways. In
@@ -298,9 +308,12 @@ void SdlRenderDevice::copyRectangle(Upload& up, const Texture& texture, const Qu
       return;
     }
   }
-  bool tinted = r != 255 || g != 255 || b != 255 || a != 255;
-  if (!scaled && flip(q) == 0 && tinted && blend == BlendMode::Alpha && blendTinted(up, src, dst, {r, g, b, a})) return;
   bool noBlending = software_ && up.opaque && a == 255 && blend == BlendMode::Alpha;
+  // Untinted, unscaled copies take SDL's fast blitter, opaque ones a plain copy.
+  bool tinted = r != 255 || g != 255 || b != 255 || a != 255;
+  if ((scaled || tinted) && !noBlending && flip(q) == 0 && blend == BlendMode::Alpha &&
+      blendItself(up, src, dst, {r, g, b, a}, scaled))
+    return;
   SDL_SetTextureBlendMode(tex, noBlending ? SDL_BLENDMODE_NONE : sdlBlend(blend));
   int flipped = flip(q);
   SDL_SetTextureColorMod(tex, r, g, b);

@@ -78,8 +78,8 @@ class SdlRenderDevice : public RenderDevice, public TextureHolder {
   std::optional<SDL_Color> plainColour(Upload& up, const SDL_Rect& src);
   void copyRectangle(Upload& up, const Texture& texture, const QuadRectangle& q, const SDL_FRect& dst,
                      BlendMode blend);
-  // Draws a tinted, unscaled texture rectangle itself (software renderers); false: SDL must.
-  bool blendTinted(Upload& up, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
+  // Blends a tinted or scaled texture rectangle itself (software renderers); false: SDL must.
+  bool blendItself(Upload& up, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint, bool scaled);
   void fillRectangle(const SDL_FRect& dst, SDL_Color colour, BlendMode blend);
   void drawTriangles(SDL_Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
 

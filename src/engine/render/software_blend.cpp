@@ -27,6 +27,12 @@ std::uint32_t over(std::uint32_t dst, std::uint32_t src, std::uint32_t alphaGree
   return rb | (ag << 8);
 }
 
+// A straight ARGB texel premultiplied by its alpha, as SDL does before blending it.
+std::uint32_t premultiply(std::uint32_t t) {
+  const std::uint32_t a = t >> 24;
+  return (a << 24) | divideLanesBy255((t & 0x00FF00FFu) * a) | (divideLanesBy255(((t >> 8) & 0xFFu) * a) << 8);
+}
+
 template <typename Row>
 bool blendRows(SDL_Surface* target, const SDL_Rect& box, Row row) {
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
@@ -76,6 +82,30 @@ bool blendPremultiplied(SDL_Surface* target, SDL_Point at, const SDL_Rect& clip,
   return blendRows(target, box, [&](int y, std::uint32_t* row) {
     const Uint32* src = texels + static_cast<std::ptrdiff_t>(y - at.y) * pitch + (box.x - at.x);
     for (int x = 0; x < box.w; ++x) row[x] = over(row[x], src[x], mask);
+  });
+}
+
+bool blendScaled(SDL_Surface* target, const SDL_Rect& to, const Uint32* texels, int width, int height, int pitch,
+                 bool premultiplied) {
+  bool hasAlpha = false;
+  if (!blendable(target, hasAlpha) || to.w <= 0 || to.h <= 0 || width <= 0 || height <= 0) return false;
+  const SDL_Rect whole{0, 0, target->w, target->h};
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&to, &whole, &inside) || !SDL_RectEquals(&inside, &to)) return false;
+  // SDL's nearest sampling: 16.16 steps, each pixel sampled at its centre.
+  const std::uint32_t stepX = (static_cast<std::uint32_t>(width) << 16) / static_cast<std::uint32_t>(to.w);
+  const std::uint32_t stepY = (static_cast<std::uint32_t>(height) << 16) / static_cast<std::uint32_t>(to.h);
+  const std::uint32_t mask = hasAlpha ? 0x00FF00FFu : 0x000000FFu;
+  std::uint32_t posY = stepY / 2;
+  return blendRows(target, to, [&](int, std::uint32_t* row) {
+    const Uint32* src = texels + static_cast<std::ptrdiff_t>(posY >> 16) * pitch;
+    std::uint32_t posX = stepX / 2;
+    if (premultiplied) {
+      for (int x = 0; x < to.w; ++x, posX += stepX) row[x] = over(row[x], src[posX >> 16], mask);
+    } else {
+      for (int x = 0; x < to.w; ++x, posX += stepX) row[x] = over(row[x], premultiply(src[posX >> 16]), mask);
+    }
+    posY += stepY;
   });
 }
 

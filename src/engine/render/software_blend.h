@@ -22,5 +22,10 @@ void premultiplyTinted(const Uint32* texels, std::size_t count, SDL_Color tint, 
 // is not 32-bit ARGB or XRGB.
 bool blendPremultiplied(SDL_Surface* target, SDL_Point at, const SDL_Rect& clip, const Uint32* texels, int width,
                         int height, int pitch);
+// The same, stretched (or shrunk) onto `to` with SDL's nearest sampling, from premultiplied
+// texels or from a texture's own (straight, untinted) ones. False, with nothing drawn, when `to`
+// is not wholly inside the target (SDL clips scaled copies its own way).
+bool blendScaled(SDL_Surface* target, const SDL_Rect& to, const Uint32* texels, int width, int height, int pitch,
+                 bool premultiplied);
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 using engine::blendFill;
 using engine::blendPremultiplied;
+using engine::blendScaled;
 using engine::premultiplyTinted;
 
 namespace {
@@ -104,6 +105,49 @@ TEST(BlendFill, TintedCopiesLeaveTheBytesOfSdlsBlit) {
       std::vector<Uint32> premultiplied(static_cast<std::size_t>(texels->w * texels->h));
       premultiplyTinted(static_cast<const Uint32*>(texels->pixels), premultiplied.size(), c.tint, premultiplied.data());
       EXPECT_TRUE(blendPremultiplied(ours, c.at, c.clip, premultiplied.data(), w, h, texels->w)) << c.what;
+      EXPECT_EQ(differingPixels(bySdl, ours), 0) << c.what << ", " << SDL_GetPixelFormatName(format);
+      SDL_DestroyTexture(texture);
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(bySdl);
+      SDL_FreeSurface(ours);
+    }
+  }
+  SDL_FreeSurface(texels);
+}
+
+// Sliced panels stretch their edges and middles: scaled copies, tinted or not.
+TEST(BlendFill, ScaledCopiesLeaveTheBytesOfSdlsScaledBlit) {
+  struct Case {
+    const char* what;
+    SDL_Rect src, dst;
+    SDL_Color tint;
+  } cases[] = {
+      {"an edge stretched tall", {3, 2, 9, 13}, {4, 1, 9, 44}, {255, 255, 255, 255}},
+      {"a strip stretched wide", {10, 0, 7, 5}, {0, 30, 61, 5}, {255, 255, 255, 255}},
+      {"stretched both ways and tinted", {0, 0, 13, 11}, {5, 6, 50, 37}, {200, 120, 60, 180}},
+      {"shrunk", {0, 0, 61, 47}, {10, 10, 23, 17}, {255, 255, 255, 255}},
+  };
+  SDL_Surface* texels = noise(SDL_PIXELFORMAT_ARGB8888, 3);
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    for (const Case& c : cases) {
+      SDL_Surface* bySdl = noise(format, 7);
+      SDL_Surface* ours = noise(format, 7);
+      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, texels);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+      SDL_SetTextureAlphaMod(texture, c.tint.a);
+      SDL_RenderCopy(renderer, texture, &c.src, &c.dst);
+      SDL_RenderFlush(renderer);
+
+      // Untinted copies read the texture's own texels; tinted ones premultiplied copies of them.
+      const bool untinted = c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255 && c.tint.a == 255;
+      std::vector<Uint32> premultiplied(static_cast<std::size_t>(texels->w * texels->h));
+      premultiplyTinted(static_cast<const Uint32*>(texels->pixels), premultiplied.size(), c.tint, premultiplied.data());
+      const Uint32* from = (untinted ? static_cast<const Uint32*>(texels->pixels) : premultiplied.data()) +
+                           c.src.y * texels->w + c.src.x;
+      EXPECT_TRUE(blendScaled(ours, c.dst, from, c.src.w, c.src.h, texels->w, !untinted)) << c.what;
       EXPECT_EQ(differingPixels(bySdl, ours), 0) << c.what << ", " << SDL_GetPixelFormatName(format);
       SDL_DestroyTexture(texture);
       SDL_DestroyRenderer(renderer);
