@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "engine/platform/screen.h"
-#include "engine/render/software_blend.h"
 #include "engine/render/quad_rectangle.h"
+#include "engine/render/software_blend.h"
 
 namespace engine {
 

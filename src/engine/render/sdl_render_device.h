@@ -2,7 +2,9 @@
 // The SDL backends share this device: SDL's renderer draws the meshes, and only how the target
 // is made differs. Quads that are axis-aligned rectangles are copied (textured) or filled
 // (plain colour), everything else goes through SDL_RenderGeometry; the software renderer does
-// rectangles many times faster than triangles. The game's screen is a rectangle of the target
+// rectangles many times faster than triangles, and the blends SDL does in its slowest loops
+// (translucent fills, tinted or stretched textures) are done by the device itself, with the same
+// result (software_blend.h). The game's screen is a rectangle of the target
 // (the letterbox); vertices are turned from screen pixels (origin bottom left) into target
 // pixels (origin top left) here. Internal to the render folder.
 #include <SDL.h>
