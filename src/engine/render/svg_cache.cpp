@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -30,8 +32,9 @@ CacheState& state() {
   return s;
 }
 
-// An entry is this header, the SVG's bytes, then width * height RGBA32 pixels, rows top to
-// bottom without padding. Native byte order: the cache never leaves the machine.
+// An entry is this header, the SVG's bytes, then width * height ARGB8888 pixels (the format
+// textures hold, so a load reads them straight into place), rows top to bottom without padding.
+// Native byte order: the cache never leaves the machine.
 struct EntryHeader {
   char magic[8];
   std::uint32_t rasteriser;  // SDL_image's version: another rasteriser may draw other pixels
@@ -41,7 +44,8 @@ struct EntryHeader {
   std::uint64_t svgSize;
   std::uint64_t pixelHash;
 };
-constexpr char kMagic[8] = {'S', 'V', 'G', 'R', 'A', 'S', 'T', '1'};
+// The last character is the layout's version: an entry of an older layout is stale, not damaged.
+constexpr char kMagic[8] = {'S', 'V', 'G', 'R', 'A', 'S', 'T', '2'};
 // Larger than any picture the game draws; a header claiming more is damaged, not a picture.
 constexpr std::uint32_t kMaxSide = 16384;
 
@@ -120,39 +124,53 @@ bool readExactly(int fd, void* into, std::size_t size) {
   return true;
 }
 
-// The entry's pixels when it was made from exactly `svg` by this rasteriser and is whole;
-// otherwise null, with the reason when there is an entry that does not fit.
-SDL_Surface* readEntry(const std::string& path, const std::string& svg, std::string& damage) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;  // not cached yet
-  struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  EntryHeader h{};
-  if (::fstat(fd, &st) != 0 || !readExactly(fd, &h, sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
-    damage = "not a cache entry";
-    return nullptr;
+// An open cache entry, read up to its pixels.
+struct OpenEntry {
+  int fd = -1;
+  EntryHeader header{};
+  OpenEntry() = default;
+  OpenEntry(const OpenEntry&) = delete;
+  OpenEntry& operator=(const OpenEntry&) = delete;
+  ~OpenEntry() {
+    if (fd >= 0) ::close(fd);
   }
-  if (h.rasteriser != rasteriserVersion()) return nullptr;  // made by another SDL_image: redo
+};
+
+// True when the entry was made from exactly `svg` by this rasteriser and has the size its header
+// gives; otherwise false, with the reason when there is an entry that does not fit.
+bool openEntry(const std::string& path, const std::string& svg, OpenEntry& e, std::string& damage) {
+  e.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (e.fd < 0) return false;  // not cached yet
+  struct stat st {};
+  EntryHeader& h = e.header;
+  if (::fstat(e.fd, &st) != 0 || !readExactly(e.fd, &h, sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic - 1) != 0) {
+    damage = "not a cache entry";
+    return false;
+  }
+  if (h.magic[7] != kMagic[7] || h.rasteriser != rasteriserVersion()) return false;  // stale: redo
   if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide || h.svgSize != svg.size() ||
       static_cast<std::uint64_t>(st.st_size) != sizeof h + h.svgSize + std::uint64_t{h.width} * h.height * 4) {
     damage = "its size does not match its header";
-    return nullptr;
+    return false;
   }
   // Hash names can collide; the stored contents cannot.
   std::string stored(svg.size(), '\0');
-  if (!readExactly(fd, stored.data(), stored.size())) {
+  if (!readExactly(e.fd, stored.data(), stored.size())) {
     damage = "it cannot be read";
-    return nullptr;
+    return false;
   }
-  if (stored != svg) return nullptr;
+  return stored == svg;
+}
+
+// The pixels of an open entry, read into the surface that is returned; null when they are not
+// whole, with the reason.
+SDL_Surface* readPixels(const OpenEntry& e, std::string& damage) {
+  const EntryHeader& h = e.header;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+                                                  Texture::kPixelFormat);
   if (!s) return nullptr;
   std::size_t bytes = std::size_t{h.width} * h.height * 4;  // 32-bit rows are never padded
-  if (!readExactly(fd, s->pixels, bytes) || hashBytes(s->pixels, bytes) != h.pixelHash) {
+  if (!readExactly(e.fd, s->pixels, bytes) || hashBytes(s->pixels, bytes) != h.pixelHash) {
     damage = "its pixels do not match their checksum";
     SDL_FreeSurface(s);
     return nullptr;
@@ -183,10 +201,10 @@ Result<SDL_Surface*> rasterise(const std::string& file, const std::string& svg) 
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "SVG") : nullptr;
   if (!s) return Error{file + ": cannot read the image: " + IMG_GetError()};
-  if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (s->format->format != Texture::kPixelFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, Texture::kPixelFormat, 0);
     SDL_FreeSurface(s);
-    if (!converted) return Error{file + ": cannot convert the image to RGBA: " + SDL_GetError()};
+    if (!converted) return Error{file + ": cannot convert the image to ARGB: " + SDL_GetError()};
     s = converted;
   }
   ++state().counts.rasterised;
@@ -198,23 +216,47 @@ Result<SDL_Surface*> rasterise(const std::string& file, const std::string& svg) 
 void setSvgCacheFolder(const std::string& folder) { state().folder = folder; }
 const std::string& svgCacheFolder() { return state().folder; }
 
-Result<SDL_Surface*> loadSvgSurface(const std::string& file) {
+namespace {
+
+enum class Want { SizeOnly, Pixels };
+
+// The picture from the cache when it holds a whole entry, otherwise rasterised (and stored).
+// `SizeOnly` answers from the entry's header and leaves the pixels in the file.
+Result<SvgPicture> loadSvg(const std::string& file, Want want) {
   auto svg = readTextFile(file);
   if (!svg) return Error{svg.error()};
-  if (state().folder.empty()) return rasterise(file, *svg);
-  EntryName name = entryName(file, *svg);
-  std::string damage;
-  if (SDL_Surface* cached = readEntry(name.path, *svg, damage)) {
-    ++state().counts.fromCache;
-    return cached;
+  std::optional<EntryName> name;
+  if (!state().folder.empty()) {
+    name = entryName(file, *svg);
+    std::string damage;
+    OpenEntry entry;
+    if (openEntry(name->path, *svg, entry, damage)) {
+      SvgPicture picture{static_cast<int>(entry.header.width), static_cast<int>(entry.header.height), nullptr};
+      if (want == Want::SizeOnly) {
+        ++state().counts.fromCache;
+        return picture;
+      }
+      if ((picture.pixels = readPixels(entry, damage))) return picture;
+    }
+    if (!damage.empty()) log::warning("SVG cache: " + name->path + " (" + file + "): " + damage + "; rasterising again");
   }
-  if (!damage.empty()) log::warning("SVG cache: " + name.path + " (" + file + "): " + damage + "; rasterising again");
   auto s = rasterise(file, *svg);
-  if (s) {
-    removeOlderVersions(name);
-    writeEntry(name.path, *svg, *s);
+  if (!s) return Error{s.error()};
+  if (name) {
+    removeOlderVersions(*name);
+    writeEntry(name->path, *svg, *s);
   }
-  return s;
+  return SvgPicture{(*s)->w, (*s)->h, *s};
+}
+
+}  // namespace
+
+Result<SvgPicture> openSvg(const std::string& file) { return loadSvg(file, Want::SizeOnly); }
+
+Result<SDL_Surface*> loadSvgSurface(const std::string& file) {
+  auto picture = loadSvg(file, Want::Pixels);
+  if (!picture) return Error{picture.error()};
+  return picture->pixels;
 }
 
 SvgCacheCounts svgCacheCounts() { return state().counts; }

@@ -18,7 +18,17 @@ namespace engine {
 void setSvgCacheFolder(const std::string& folder);
 const std::string& svgCacheFolder();
 
-// The pixels of an SVG file at the size it declares, as an RGBA32 surface the caller owns.
+// An SVG picture at the size it declares: its pixels (ARGB8888, the caller owns them) when it
+// had to be rasterised, null when the cache holds them and they can be read later.
+struct SvgPicture {
+  int width = 0;
+  int height = 0;
+  SDL_Surface* pixels = nullptr;
+};
+// A load of an SVG file: from the cache entry's header when there is one, so that a picture
+// nothing draws costs no memory. The error names the file and the reason.
+Result<SvgPicture> openSvg(const std::string& file);
+// The pixels of an SVG file, from the cache or rasterised (ARGB8888, the caller owns them).
 // The error names the file and the reason.
 Result<SDL_Surface*> loadSvgSurface(const std::string& file);
 

@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <utility>
 
+#include "engine/platform/log.h"
 #include "engine/render/svg_cache.h"
 
 namespace engine {
@@ -39,17 +44,82 @@ std::shared_ptr<Texture> Texture::solid(int width, int height, Color color, std:
   return fromSurface(s, std::move(name));
 }
 
-Result<std::shared_ptr<Texture>> Texture::loadFile(const std::string& file) {
-  if (file.ends_with(".svg")) {
-    auto svg = loadSvgSurface(file);
-    if (!svg) return Error{svg.error()};
-    return fromSurface(*svg, file);
-  }
+namespace {
+
+// The size a PNG file declares in its header, without decoding it; nothing when the file is not
+// a PNG that can be read.
+std::optional<std::pair<int, int>> pngSize(const std::string& file) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char head[24];  // signature, then the first chunk: length, "IHDR", width, height
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  if (got != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  auto bigEndian = [&](int at) {
+    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 | head[at + 3];
+  };
+  std::uint32_t w = bigEndian(16), h = bigEndian(20);
+  constexpr std::uint32_t kMaxSide = 16384;  // larger than any picture; more is a damaged header
+  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+  return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
+Result<SDL_Surface*> decodeImage(const std::string& file) {
   SDL_Surface* s = IMG_Load(file.c_str());
   if (!s) return Error{file + ": cannot read the image: " + IMG_GetError()};
-  auto t = fromSurface(s, file);
-  if (!t) return Error{file + ": cannot convert the image to RGBA: " + SDL_GetError()};
+  if (s->format->format == Texture::kPixelFormat) return s;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, Texture::kPixelFormat, 0);
+  SDL_FreeSurface(s);
+  if (!converted) return Error{file + ": cannot convert the image to ARGB: " + SDL_GetError()};
+  return converted;
+}
+
+}  // namespace
+
+Result<std::shared_ptr<Texture>> Texture::loadFile(const std::string& file) {
+  if (file.ends_with(".svg")) {
+    auto svg = openSvg(file);
+    if (!svg) return Error{svg.error()};
+    if (svg->pixels) return fromSurface(svg->pixels, file);
+    return deferred(svg->width, svg->height, file, [file] { return loadSvgSurface(file); });
+  }
+  if (auto size = pngSize(file)) return deferred(size->first, size->second, file, [file] { return decodeImage(file); });
+  // Not a PNG whose header can be read: decoding now gives the error its reason.
+  auto s = decodeImage(file);
+  if (!s) return Error{s.error()};
+  return fromSurface(*s, file);
+}
+
+std::shared_ptr<Texture> Texture::deferred(int width, int height, std::string name, Decoder decode) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->decoder_ = std::move(decode);
+  t->width_ = width;
+  t->height_ = height;
+  t->name_ = std::move(name);
+  t->uid_ = nextUid++;
   return t;
+}
+
+SDL_Surface* Texture::decode() const {
+  if (!decoder_ || decodeFailed_) return nullptr;
+  auto s = decoder_();
+  std::string reason = s ? std::string() : s.error();
+  if (s && ((*s)->w != width_ || (*s)->h != height_)) {
+    reason = name_ + ": the image changed size since it was loaded (" + std::to_string((*s)->w) + " x " +
+             std::to_string((*s)->h) + " instead of " + std::to_string(width_) + " x " + std::to_string(height_) + ")";
+    SDL_FreeSurface(*s);
+  }
+  if (reason.empty()) return *s;
+  decodeFailed_ = true;
+  log::error(reason + "; it is not drawn");
+  return nullptr;
+}
+
+const SDL_Surface* Texture::pixels() const {
+  if (!surface_ && !pixelHolder_) surface_ = decode();
+  return surface_;
 }
 
 Texture::~Texture() {
@@ -84,7 +154,9 @@ void Texture::takePixelsBack(SDL_Surface* pixels) const {
 
 SDL_Surface* Texture::copyPixels() const {
   if (surface_) return SDL_ConvertSurfaceFormat(surface_, kPixelFormat, 0);
-  return pixelHolder_ ? pixelHolder_->copyPixelsOf(*this) : nullptr;
+  if (pixelHolder_) return pixelHolder_->copyPixelsOf(*this);
+  // Not decoded yet: a fresh decode is the copy, and the texture need not keep one beside it.
+  return decode();
 }
 
 std::shared_ptr<Texture> Texture::greyCopy() const {

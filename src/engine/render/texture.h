@@ -1,12 +1,16 @@
 #pragma once
 // A texture: pixels (straight alpha, in kPixelFormat, the format every render target here
-// uses, so drawing needs no conversion), loaded from PNG or SVG (SVG is rasterised at load
-// time) or made by code (text, tests). The pixels are held once: by the texture until a
+// uses, so drawing needs no conversion), loaded from PNG or SVG or made by code (text, tests).
+// A loaded texture knows its size from the PNG header or the SVG cache entry and decodes its
+// pixels only when something first needs them (drawing, a pixel read, the grey copy), so that
+// panels hidden until used cost no memory; a file that fails to decode then is reported with
+// its reason once and the texture draws nothing. The pixels are held once: by the texture until a
 // software render device takes them over on first use (its copy is the one SDL draws from),
 // and by the texture again when that device closes. Accelerated devices upload a copy to the
 // GPU and leave the pixels here. Loaded textures are cached by path through the resource
 // loader: Resources::load<Texture>("Samples/Render/Box"). Main thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +61,9 @@ class Texture {
   // The greyscale copy drawn by the grey material keyword; made on first use and kept.
   std::shared_ptr<Texture> greyCopy() const;
 
-  // For render devices. The pixels while the texture holds them (null once a device took them).
-  const SDL_Surface* pixels() const { return surface_; }
+  // For render devices. The pixels while the texture holds them, decoded on the first call (null
+  // once a device took them, or when they cannot be decoded).
+  const SDL_Surface* pixels() const;
   // `holder` keeps an uploaded copy; it hears when the texture goes (until it detaches).
   void attach(TextureHolder* holder) const;
   void detach(TextureHolder* holder) const;
@@ -69,8 +74,17 @@ class Texture {
   void takePixelsBack(SDL_Surface* pixels) const;
 
  private:
+  // Decodes the pixels of a loaded texture; the error names the file and the reason.
+  using Decoder = std::function<Result<SDL_Surface*>()>;
+
   Texture() = default;
+  static std::shared_ptr<Texture> deferred(int width, int height, std::string name, Decoder decode);
+  // Fresh pixels from the decoder, owned by the caller; null (reported once) when it fails.
+  SDL_Surface* decode() const;
+
   mutable SDL_Surface* surface_ = nullptr;
+  Decoder decoder_;  // empty for textures made from pixels
+  mutable bool decodeFailed_ = false;
   mutable TextureHolder* pixelHolder_ = nullptr;  // set while a device holds the pixels
   mutable std::vector<TextureHolder*> holders_;
   int width_ = 0, height_ = 0;

@@ -5,20 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/object/world.h"
+#include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/quad_rectangle.h"
 #include "engine/render/render_hardware.h"
 #include "engine/render/render_setup.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_device.h"
+#include "engine/render/svg_cache.h"
+#include "engine/render/texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/engine_reset.h"
 
@@ -284,6 +291,71 @@ TEST_F(SdlDeviceTest, TexturesHandTheirPixelsToTheSoftwareDeviceAndGetThemBack) 
   EXPECT_TRUE(samePixels(back, original));
   for (SDL_Surface* s : {original, held, greyPixels, back})
     if (s) SDL_FreeSurface(s);
+}
+
+// A loaded texture decodes its pixels when first drawn; a file that no longer decodes then is
+// reported once with the file and the reason, and the texture draws nothing.
+TEST_F(SdlDeviceTest, ATextureWhoseFileFailsToDecodeWhenDrawnIsReportedAndDrawsNothing) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ot_late_decode_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto write = [](const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes; };
+  auto svg = [](int w) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
+           "\" height=\"30\"><rect width=\"100%\" height=\"100%\" fill=\"red\"/></svg>";
+  };
+  setSvgCacheFolder((dir / "cache").string());
+  SDL_Surface* pattern = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(pattern, nullptr, SDL_MapRGBA(pattern->format, 255, 0, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(pattern, (dir / "Pic.png").c_str()), 0);
+  SDL_FreeSurface(pattern);
+  std::ifstream png(dir / "Pic.png", std::ios::binary);
+  const std::string pngBytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string before;  // the file when the texture is loaded
+    std::string after;   // the file when it is first drawn (its cache entries removed)
+    const char* reason;
+  } cases[] = {
+      {"a PNG cut short", "Pic.png", pngBytes, pngBytes.substr(0, 60), "cannot read the image"},
+      {"an SVG no longer an SVG", "Pic.svg", svg(40), "<svg this is not", "cannot read the image"},
+      {"an SVG of another size", "Pic.svg", svg(40), svg(20), "changed size"},
+  };
+  ASSERT_TRUE(installRenderer({"software", kWidth, kHeight}));
+  for (const Case& c : cases) {
+    const fs::path file = dir / c.file;
+    write(file, c.before);
+    // The second load of an SVG finds its cache entry and reads only the size.
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(Texture::loadFile(file.string())) << c.what;
+    auto texture = Texture::loadFile(file.string());
+    ASSERT_TRUE(texture) << c.what;
+    EXPECT_EQ((*texture)->width(), 40) << c.what << ": the size is known before decoding";
+    EXPECT_EQ((*texture)->height(), 30) << c.what;
+    write(file, c.after);
+    fs::remove_all(dir / "cache");
+
+    LogCapture log;
+    for (int frame = 0; frame < 2; ++frame) {
+      device().beginFrame();
+      device().drawMesh(texture->get(), quad({0, 0, 40, 30}, Color::white()), kQuadIndices, BlendMode::Alpha);
+      device().endFrame();
+    }
+    EXPECT_EQ((*texture)->copyPixels(), nullptr) << c.what;
+    EXPECT_EQ((*texture)->greyCopy(), nullptr) << c.what;
+    std::size_t reports = 0;
+    for (const std::string& line : log.lines())
+      reports += line.find(file.string()) != std::string::npos && line.find(c.reason) != std::string::npos;
+    EXPECT_EQ(reports, 1u) << c.what << ": reported once, naming the file and the reason";
+    auto shot = device().readPixels();
+    ASSERT_TRUE(shot) << c.what;
+    EXPECT_EQ(pixelAt(shot.value(), 20, kHeight - 15).r, 0) << c.what << ": nothing is drawn";
+    SDL_FreeSurface(shot.value());
+  }
+  uninstallRenderer();
+  fs::remove_all(dir);
 }
 
 // True when a shared library whose path contains `part` is loaded.
