@@ -38,6 +38,24 @@ int differingPixels(const SDL_Surface* a, const SDL_Surface* b) {
   return n;
 }
 
+// What SDL's own software renderer leaves on `target` when it copies `texels` (blended, tinted,
+// nearest sampling) from `src` to `dst` inside `clip`.
+void copyBySdl(SDL_Surface* target, SDL_Surface* texels, SDL_Color tint, const SDL_Rect& src, const SDL_Rect& dst,
+               const SDL_Rect* clip = nullptr) {
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, texels);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  if (clip) SDL_RenderSetClipRect(renderer, clip);
+  SDL_RenderCopy(renderer, texture, &src, &dst);
+  SDL_RenderFlush(renderer);
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+}
+
 TEST(BlendFill, LeavesTheBytesOfSdlsSoftwareFill) {
   struct Case {
     const char* what;
@@ -91,23 +109,12 @@ TEST(BlendFill, TintedCopiesLeaveTheBytesOfSdlsBlit) {
     for (const Case& c : cases) {
       SDL_Surface* bySdl = noise(format, 7);
       SDL_Surface* ours = noise(format, 7);
-      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
-      ASSERT_NE(renderer, nullptr) << SDL_GetError();
-      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, texels);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
-      SDL_SetTextureAlphaMod(texture, c.tint.a);
-      SDL_RenderSetClipRect(renderer, &c.clip);
-      SDL_Rect src{0, 0, w, h}, dst{c.at.x, c.at.y, w, h};
-      SDL_RenderCopy(renderer, texture, &src, &dst);
-      SDL_RenderFlush(renderer);
+      copyBySdl(bySdl, texels, c.tint, {0, 0, w, h}, {c.at.x, c.at.y, w, h}, &c.clip);
 
       std::vector<Uint32> premultiplied(static_cast<std::size_t>(texels->w * texels->h));
       premultiplyTinted(static_cast<const Uint32*>(texels->pixels), premultiplied.size(), c.tint, premultiplied.data());
       EXPECT_TRUE(blendPremultiplied(ours, c.at, c.clip, premultiplied.data(), w, h, texels->w)) << c.what;
       EXPECT_EQ(differingPixels(bySdl, ours), 0) << c.what << ", " << SDL_GetPixelFormatName(format);
-      SDL_DestroyTexture(texture);
-      SDL_DestroyRenderer(renderer);
       SDL_FreeSurface(bySdl);
       SDL_FreeSurface(ours);
     }
@@ -132,14 +139,7 @@ TEST(BlendFill, ScaledCopiesLeaveTheBytesOfSdlsScaledBlit) {
     for (const Case& c : cases) {
       SDL_Surface* bySdl = noise(format, 7);
       SDL_Surface* ours = noise(format, 7);
-      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
-      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, texels);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
-      SDL_SetTextureAlphaMod(texture, c.tint.a);
-      SDL_RenderCopy(renderer, texture, &c.src, &c.dst);
-      SDL_RenderFlush(renderer);
+      copyBySdl(bySdl, texels, c.tint, c.src, c.dst);
 
       // Untinted copies read the texture's own texels; tinted ones premultiplied copies of them.
       const bool untinted = c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255 && c.tint.a == 255;
@@ -149,8 +149,6 @@ TEST(BlendFill, ScaledCopiesLeaveTheBytesOfSdlsScaledBlit) {
                            c.src.y * texels->w + c.src.x;
       EXPECT_TRUE(blendScaled(ours, c.dst, from, c.src.w, c.src.h, texels->w, !untinted)) << c.what;
       EXPECT_EQ(differingPixels(bySdl, ours), 0) << c.what << ", " << SDL_GetPixelFormatName(format);
-      SDL_DestroyTexture(texture);
-      SDL_DestroyRenderer(renderer);
       SDL_FreeSurface(bySdl);
       SDL_FreeSurface(ours);
     }
