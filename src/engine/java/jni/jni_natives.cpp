@@ -24,6 +24,7 @@ void throwIntoJava(JNIEnv* e, const std::string& javaClass, const std::string& m
 }
 
 jobject JNICALL invokeNative(JNIEnv* e, jclass, jlong handle, jstring method, jobjectArray args) {
+  if (processIsExiting()) return nullptr;
   const std::shared_ptr<JavaProxy>& proxy = proxyOf(handle);
   std::string name = fromJavaString(e, method);
   std::string failedClass, failure;
@@ -52,9 +53,12 @@ jobject JNICALL invokeNative(JNIEnv* e, jclass, jlong handle, jstring method, jo
   return nullptr;
 }
 
-void JNICALL releaseNative(JNIEnv*, jclass, jlong handle) { delete &proxyOf(handle); }
+void JNICALL releaseNative(JNIEnv*, jclass, jlong handle) {
+  if (!processIsExiting()) delete &proxyOf(handle);
+}
 
 void JNICALL sendNative(JNIEnv* e, jclass, jstring objectName, jstring method, jstring message) {
+  if (processIsExiting()) return;
   sendMessageToScene(fromJavaString(e, objectName), fromJavaString(e, method), fromJavaString(e, message));
 }
 

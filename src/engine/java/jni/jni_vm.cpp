@@ -1,5 +1,7 @@
 #include "engine/java/jni/jni_vm.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/platform/log.h"
@@ -170,10 +172,19 @@ char32_t nextUtf8(const std::string& s, std::size_t& i) {
 
 }  // namespace
 
+namespace {
+std::atomic<bool> exiting{false};
+}  // namespace
+
+bool processIsExiting() { return exiting; }
+
 Status startJavaVm(const JavaVmSettings& settings) {
   std::lock_guard guard(state().lock);
   if (state().tried) return state().started;
   state().tried = true;
+  // Registered after the objects that calls from Java reach were made, so it runs before exit
+  // destroys them.
+  std::atexit([] { exiting = true; });
   auto platform = obtainJavaVm(settings);
   if (!platform) return state().started = Error{platform.error()};
   state().vm = platform->vm;

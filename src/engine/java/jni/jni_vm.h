@@ -31,6 +31,10 @@ struct JavaVmSettings {
 // ignore `settings`. An error says why (no VM library, the bridge's classes not on the class path).
 Status startJavaVm(const JavaVmSettings& settings);
 bool javaVmStarted();
+// True once the process has begun to exit. The VM is never destroyed, so its threads (a plugin's
+// callback thread, the cleaner releasing proxies, the VM's own printing) may still call into C++
+// while exit destroys the objects those calls reach: from then on they are dropped.
+bool processIsExiting();
 
 // The calling thread's environment; attaches a thread the VM does not know (as a daemon, detached
 // when the thread ends). Only after startJavaVm succeeded.

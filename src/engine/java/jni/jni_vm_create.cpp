@@ -23,6 +23,7 @@ jint JNICALL printFromVm(FILE*, const char* format, va_list args) {
   char buffer[2048];
   int n = std::vsnprintf(buffer, sizeof buffer, format, args);
   std::string text(buffer);
+  if (processIsExiting()) return n;
   if (output()) output()(text);
   else if (text.find_first_not_of(" \n") != std::string::npos) log::warning("Java VM: " + text);
   return n;
