@@ -1,9 +1,9 @@
 #include "registration.h"
 
-#include "game/game_registration.h"
+#include "menus/menus_registration.h"
 
 namespace otgame {
 
-void registerPlayerLibraries() { registerGameLibrary(); }
+void registerPlayerLibraries() { registerMenusLibrary(); }
 
 }  // namespace otgame

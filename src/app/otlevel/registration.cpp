@@ -1,9 +1,9 @@
 #include "registration.h"
 
-#include "game/game_registration.h"
+#include "menus/menus_registration.h"
 #include "samples/samples_registration.h"
 
 void registerValidatedLibraries() {
-  registerGameLibrary();
+  registerMenusLibrary();
   registerSamplesLibrary();
 }

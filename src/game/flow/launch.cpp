@@ -33,6 +33,11 @@ Launch::~Launch() {
   if (m_sceneChangedId) engine::SceneManager::unsubscribeActiveSceneChanged(m_sceneChangedId);
 }
 
+Launch::StartUpSteps& Launch::Steps() {
+  static StartUpSteps steps;
+  return steps;
+}
+
 void Launch::StartUp() {
   engine::log::info("Launch: start-up");
   // One finger only: the level logic follows a single pointer.
@@ -86,9 +91,9 @@ void Launch::_initBrenna() {
   BNPluginSDKUtil::Init(Key);
   LevelManager::SP().Init();
   DragManager::SP().Init();
-  // The hexagon puzzle's drag manager joins here.
+  if (Steps().hexagonDragInit) Steps().hexagonDragInit();
   OTExecuteMgr::SP().Init(BNExecuteTag::TagMaxNum);
-  // The achievement manager joins here.
+  if (Steps().achievementInit) Steps().achievementInit();
   LevelManager::SP().LevelOverAction.add(LevelManager::LevelOverHandle::Bind<&Launch::Func>());
   _initRes();
   _initCfg();

@@ -27,6 +27,15 @@ class Launch : public OTLaunchApp {
   // Plays the music of the active scene.
   static void PlayMusic();
 
+  // Start-up steps of the layers built on the game (the menus' hexagon drag manager and
+  // achievement manager): their registration sets them, the start-up runs them at their fixed
+  // place in its order, and one left unset is skipped.
+  struct StartUpSteps {
+    void (*hexagonDragInit)() = nullptr;
+    void (*achievementInit)() = nullptr;
+  };
+  static StartUpSteps& Steps();
+
   // The channel configuration table for the native plugin's channel name.
   static std::string ChannelConfigFor(const std::string& channelName);
 

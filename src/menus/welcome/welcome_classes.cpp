@@ -1,0 +1,4 @@
+#include "menus/menus_classes.h"
+
+// Registers the welcome screen, the opening and the small scene-loading components.
+void registerWelcomeClasses() {}
