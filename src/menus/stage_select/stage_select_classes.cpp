@@ -1,5 +1,6 @@
 #include "engine/object/registry.h"
 #include "menus/menus_classes.h"
+#include "menus/stage_select/marker_row.h"
 #include "menus/stage_select/mz_page_item.h"
 #include "menus/stage_select/mz_page_view.h"
 #include "menus/stage_select/mz_stage_item.h"
@@ -17,4 +18,5 @@ void registerStageSelectClasses() {
   registerClass<StageScene>("StageScene", "Behaviour");
   registerClass<MZStageScene>("MZStageScene", "Behaviour");
   registerClass<MZPageView>("MZPageView", "Behaviour");
+  registerClass<StageMarkerRow>("StageMarkerRow", "Behaviour");
 }
