@@ -66,6 +66,24 @@ TEST_F(Pager, ASwipeOf150PixelsTurnsOnePageAShorterOneKeepsItAndTheEndsHold) {
   }
 }
 
+TEST_F(Pager, TheGlideRunsLinearlyFromTheReleaseToThePageOver1OverSensitivitySeconds) {
+  openThreePages();
+  swipe(-150, kOverTile1);  // the release frame takes the glide's first step
+  MZPageView* view = pager();
+  ASSERT_TRUE(view->mIsMove);
+  float from = view->mCurrentDragHorizontal, to = view->mTargetDragHorizontal;
+  EXPECT_GT(from, 0.0f) << "the content followed the finger";
+  EXPECT_FLOAT_EQ(to, 0.5f);
+  // Three pages: the normalised position h stands at 2h pages.
+  int half = static_cast<int>(std::lround(0.5f / (kDt * view->mSensitivity)));
+  frames(half - 1);
+  EXPECT_NEAR(contentPage() / 2, from + (to - from) * 0.5f, 1e-3f);
+  frames(half);
+  EXPECT_NEAR(contentPage(), 1, 1e-4f) << "on the page after 1 / mSensitivity seconds";
+  frames(2);
+  EXPECT_FALSE(view->mIsMove) << "the glide ends once its progress passes 1";
+}
+
 TEST_F(Pager, ThePageSurvivesSceneLoadsAndARestartWithItsIndicatorOn) {
   openThreePages();
   swipe(-200, kOverTile1);
