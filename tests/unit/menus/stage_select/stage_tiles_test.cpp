@@ -95,6 +95,22 @@ TEST_F(ThreePageWorld, TilesAndLevelsDifferingInNumberLogTheCountsAndNoTileStart
   EXPECT_EQ(activeScene(), "StageScene");
 }
 
+// Tiles are collected depth-first below the roots: a tile before the tiles inside it, the roots
+// themselves left out, whatever is active.
+TEST_F(StageSelectWorld, TheSceneCollectsItsTilesDepthFirstBelowTheRoots) {
+  writeScene("StageScene", R"({"objects": [
+    {"name": "A", "components": [{"type": "MZStageItem"}, {"type": "MZStageScene"}], "children": [
+      {"name": "T1", "components": [{"type": "MZStageItem"}], "children": [
+        {"name": "Box", "children": [{"name": "T2", "active": false, "components": [{"type": "MZStageItem"}]}]}]},
+      {"name": "T3", "components": [{"type": "MZStageItem"}]}]},
+    {"name": "B", "children": [{"name": "T4", "components": [{"type": "MZStageItem"}]}]}]})");
+  engine::SceneManager::loadScene("StageScene");
+  frames(2);
+  std::vector<std::string> names;
+  for (const auto& item : MZStageScene::m_Items) names.push_back(item ? item->objectName() : "(gone)");
+  EXPECT_EQ(names, (std::vector<std::string>{"T1", "T2", "T3", "T4"}));
+}
+
 // The number-tile variant builds its tiles from a template; the fixture's template colours the
 // number by the tile's state.
 TEST_F(StageSelectWorld, NumberTilesAreBuiltInLevelOrderAndColouredByTheirState) {
