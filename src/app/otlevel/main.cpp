@@ -1,7 +1,8 @@
 // otlevel: tools for level authors.
 //   otlevel validate [--assets DIR] [SCENE...]   checks scenes (every scene when none is named):
 //       unknown classes, fields, actions, variables and states, dangling references, missing
-//       resources, and events that actions send but no state machine of the scene listens to
+//       resources, events that actions send but no state machine of the scene listens to, and
+//       level select's picture tiles differing in number from the levels of the level table
 //   otlevel fsm-dot [--assets DIR] SCENE         prints the scene's state machines as a Graphviz graph
 // SCENE is a scene name (assets/Scenes/NAME.json) or the path of a scene file. Exit status 0 when
 // everything is fine, 1 when a scene has problems, 2 for bad usage.
@@ -16,6 +17,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 #include "registration.h"
+#include "stage_tile_check.h"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
   for (auto& scene : o.scenes) {
     auto [file, name] = sceneFile(o, scene);
     auto report = engine::inspectSceneFile(file, name);
+    for (auto& p : checkStageTiles(file)) report.problems.push_back(p);
     for (auto& p : report.problems) std::cout << p << "\n";
     if (report.problems.empty()) std::cout << "ok " << name << " (" << report.machineCount << " state machines)\n";
     else ++bad;
