@@ -5,11 +5,8 @@
 #include "engine/object/scene_object.h"
 #include "engine/render/sprite.h"
 #include "game/flow/level_base_command.h"
+#include "game/flow/level_manager.h"
 #include "sdk/bn_ads_manager.h"
-
-namespace {
-constexpr const char* kStageScene = "StageScene";
-}
 
 void AchievementItem::SetAchievementImage(const std::optional<std::string>& path) {
   const bool earned = path && !path->empty();
@@ -43,4 +40,4 @@ void AchievementScene::start() {
   m_PageView->Init(m_Page);
 }
 
-void AchievementScene::ClickBack() { BNLoadScene(kStageScene); }
+void AchievementScene::ClickBack() { BNLoadScene(LevelManager::StageScene); }

@@ -7,12 +7,11 @@
 #include "engine/platform/log.h"
 #include "game/common/resouces_manager.h"
 #include "game/flow/level_base_command.h"
+#include "game/flow/level_manager.h"
 #include "menus/achievements/achievement_mgr.h"
 #include "sdk/bn_ads_manager.h"
 
 namespace {
-
-constexpr const char* kStageScene = "StageScene";
 
 // Puts the object at a local position; a UI rectangle keeps it through its later layouts (its
 // size changes once its entries are in) by its anchored position.
@@ -107,4 +106,4 @@ std::optional<MZAchievementBox> MZAchievementScene::createBox(int level, MZAchie
   return box;
 }
 
-void MZAchievementScene::ClickBack() { BNLoadScene(kStageScene); }
+void MZAchievementScene::ClickBack() { BNLoadScene(LevelManager::StageScene); }

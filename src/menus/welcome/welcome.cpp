@@ -7,6 +7,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/object_loader.h"
 #include "game/flow/level_base_command.h"
+#include "game/flow/level_manager.h"
 #include "menus/achievements/achievement_card.h"
 #include "sdk/bn_ads_manager.h"
 #include "sdk/channel/other_sdk_call.h"
@@ -40,7 +41,7 @@ void Welcome::placeAchievementCard() {
   engine::ObjectLoader::instantiate(AchievementLayout, canvas->sceneObject());
 }
 
-void Welcome::ClickStart() { BNLoadScene(StageScene); }
+void Welcome::ClickStart() { BNLoadScene(LevelManager::StageScene); }
 
 void Welcome::OnClickStartScene() { BNLoadScene(StartScene); }
 

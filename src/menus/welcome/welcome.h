@@ -9,7 +9,6 @@
 
 class Welcome : public engine::Behaviour {
  public:
-  static inline const char* const StageScene = "StageScene";
   static inline const char* const StartScene = "StartScene";
   // The template of the achievement card's layout, placed on the UI canvas.
   static inline const char* const AchievementLayout = "AchievementLayout";

@@ -31,13 +31,6 @@ class MenusTestLaunch : public OTLaunchApp {
   void StartUp() override {}
 };
 
-// The level is already on screen: starting it loads nothing.
-class StayCommand : public LevelBaseCommand {
- public:
-  void CreateLevel() override {}
-  void ResetLevel() override {}
-};
-
 class MenusWorld : public game_test::LevelWorld {
  protected:
   void SetUp() override {
@@ -49,29 +42,16 @@ class MenusWorld : public game_test::LevelWorld {
     ASSERT_TRUE(engine::installTweens());
     ASSERT_TRUE(engine::installStateMachines());
     ASSERT_TRUE(engine::installInput("scripted", {}));
-    boot();
+    registerModuleClass<MenusTestLaunch>("MenusTests", "MenusTestLaunch", "OTLaunchApp");
+    bootDirector("MenusTests", "MenusTestLaunch");
     AchievementMgr::SP().Init();
-    LevelManager::SP().Init(std::make_unique<StayCommand>());
+    LevelManager::SP().Init(std::make_unique<game_test::StayCommand>());
     LevelManager::SP().CreateLevel("s1");
   }
   void TearDown() override {
     AchievementMgr::ResetForTests();
     engine::platform::setLanguageOverride("");
     LevelWorld::TearDown();
-  }
-
-  // The director boots from a resource folder of its own (its engine configuration names the
-  // test launch class), then the game's resources are used again.
-  void boot() {
-    namespace fs = std::filesystem;
-    registerModuleClass<MenusTestLaunch>("MenusTests", "MenusTestLaunch", "OTLaunchApp");
-    fs::create_directories(root / "Boot");
-    std::ofstream(root / "Boot" / "OTEngineConfig.json")
-        << R"({"m_EngineEventSystem": true, "m_AssemblyName": "MenusTests", "m_LaunchClassName": "MenusTestLaunch"})";
-    fs::copy_file(OT_TEST_ASSETS "/Resources/OTUICanvas.json", root / "Boot" / "OTUICanvas.json");
-    engine::Resources::setRoot((root / "Boot").string());
-    OTDirector::Initialize();
-    engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
   }
 
   // The game's scene file of that name, for loading by name.

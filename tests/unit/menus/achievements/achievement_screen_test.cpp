@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Groups,
                          ::testing::Values(GroupCase{"TwoFiveOne", {2, 5, 1}, {0, -230, -580}, {230, 350, 230}},
                                            GroupCase{"ThreeIsOneRow", {3}, {0}, {230}},
                                            GroupCase{"FourIsTwoRows", {4}, {0}, {350}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(AchievementScreen, AnEmptyTableShowsAnEmptyList) {
   useTables("[]", "[]");
@@ -107,6 +107,6 @@ TEST_P(BonusChest, OpensTheBonusLevelOnlyWithEveryAchievement) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BonusChest,
                          ::testing::Values(BonusCase{"TenOfTwelve", 10, false}, BonusCase{"TwelveOfTwelve", 12, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 }  // namespace

@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CardPicture,
                                            LanguageCase{"en", 1, "Ach1En"}, LanguageCase{"ja", 1, "Ach1En"},
                                            // One picture serves every language.
                                            LanguageCase{"en", 2, "Ach2Zh"}),
-                         [](const auto& info) {
-                           std::string name = std::string(info.param.language) + "_" + std::to_string(info.param.id);
+                         [](const auto& tc) {
+                           std::string name = std::string(tc.param.language) + "_" + std::to_string(tc.param.id);
                            for (char& c : name)
                              if (c == '-') c = '_';
                            return name;

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundSwitch,
                                            // Switching on always gives 60, whatever the volume was.
                                            SoundCase{"OnFromALowVolume", true, 25, false, 60},
                                            SoundCase{"OffFromALoudVolume", false, 95, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(WelcomeScreen, FirstRunGoesToTheOpeningOnceAndRemembersIt) {
   ASSERT_TRUE(BNUserDataManager::SP().IsFrist());
