@@ -25,7 +25,6 @@
 #include "game/flow/launch.h"
 #include "game/flow/level_scene.h"
 #include "game/flow/script_commands.h"
-#include "game/flow/temporary_title_screen.h"
 #include "game/hints/answer_panel.h"
 #include "game/hints/tip_panel.h"
 #include "game/screens/game_lose_panel.h"
@@ -44,7 +43,6 @@ using engine::registerClass;
 
 void registerFlowAndScreens() {
   registerModuleClass<Launch>(Launch::AssemblyName, Launch::ClassName, "OTLaunchApp");
-  registerClass<TemporaryTitleScreen>("TemporaryTitleScreen", "Behaviour");
   registerClass<LevelScene>("LevelScene", "Behaviour");
   registerClass<BNLangText>("BNLangText", "Behaviour");
   registerClass<GameUI>("GameUI", "OTUIBaseView");

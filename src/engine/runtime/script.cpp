@@ -182,11 +182,12 @@ Result<Script> parseScript(const std::string& text, const std::string& file) {
                  (line.words[3] == "locked" || line.words[3] == "unlocked" || line.words[3] == "won")) {
       } else if (what == "saved" && n == 3 &&
                  (line.words[3] == "hint" || line.words[3] == "answer" || line.words[3] == "nothing")) {
+      } else if (what == "saved" && n == 3 && line.words[2] == "achievement" && isCount(line.words[3])) {
       } else if (what == "analytics" && n == 3) {
       } else if (what == "text" && n >= 3 && line.words[2][0] == '@') {
       } else {
         return bad(line, "expect takes: scene NAME | object @Path active|inactive | progress LEVEL locked|unlocked|won"
-                         " | saved LEVEL hint|answer|nothing | analytics EVENT MISSION | text @Path TEXT");
+                         " | saved LEVEL hint|answer|nothing | saved achievement ID | analytics EVENT MISSION | text @Path TEXT");
       }
     }
     script.commands.push_back(std::move(line));

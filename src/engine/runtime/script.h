@@ -7,6 +7,7 @@
 //   expect object @Path active|inactive | expect progress LEVEL locked|unlocked|won
 //   expect text @Path TEXT (the object's Text shows TEXT, its words joined by single spaces)
 //   expect saved LEVEL hint|answer|nothing (the save file holds it unlocked; nothing: neither)
+//   expect saved achievement ID (the save file holds that achievement earned, once)
 //   expect analytics EVENT MISSION (the simulated plugin logged that report)
 // The runner parses the whole format; each layer registers the commands it implements. A
 // command may span frames (it returns a continuation polled once per frame). A failed command

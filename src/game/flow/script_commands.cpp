@@ -29,12 +29,31 @@ engine::ScriptRunner::Outcome expectProgressCommand(const engine::ScriptLine& li
   return {};
 }
 
-// Reads the save file itself, not the progress in memory: what a restart would find.
+// The save file itself, not the progress in memory: what a restart would find.
+engine::Result<engine::Json> readSave(const std::string& name) {
+  return engine::parseJson(OTSaveData::SP().ReadData(name), name);
+}
+
+// `expect saved achievement ID`: the achievement is in the save's list exactly once.
+engine::ScriptRunner::Outcome expectSavedAchievement(const std::string& name, const std::string& idText) {
+  const int id = std::stoi(idText);
+  auto json = readSave(name);
+  long times = 0;
+  if (json && json.value().contains("Achievements") && json.value()["Achievements"].is_array())
+    for (const engine::Json& earned : json.value()["Achievements"]) times += earned.is_number_integer() && earned.get<int>() == id;
+  if (times != 1)
+    return {engine::Error{"expected the save " + name + " to hold achievement " + idText + " once; it holds it " +
+                          std::to_string(times) + " times"},
+            {}};
+  return {};
+}
+
 engine::ScriptRunner::Outcome expectSavedCommand(const engine::ScriptLine& line) {
+  const std::string name = BNUserDataManager::SP().DataName();
+  if (line.words[2] == "achievement") return expectSavedAchievement(name, line.words[3]);
   const std::string& levelID = line.words[2];
   const std::string& wanted = line.words[3];
-  const std::string name = BNUserDataManager::SP().DataName();
-  auto json = engine::parseJson(OTSaveData::SP().ReadData(name), name);
+  auto json = readSave(name);
   engine::Json level = engine::Json::object();
   if (json && json.value().contains("Levels") && json.value()["Levels"].contains(levelID))
     level = json.value()["Levels"][levelID];

@@ -33,13 +33,6 @@ class ActionsTestLaunch : public OTLaunchApp {
   void StartUp() override {}
 };
 
-// The level is already on screen: starting it loads nothing.
-class StayCommand : public LevelBaseCommand {
- public:
-  void CreateLevel() override {}
-  void ResetLevel() override {}
-};
-
 class SpyAds : public IADSAdapter {
  public:
   explicit SpyAds(std::vector<std::string>& log) : log_(log) {}
@@ -91,18 +84,10 @@ class ActionsWorld : public LevelWorld {
     writeScene("Room", camera());
     ASSERT_TRUE(engine::SceneManager::loadSceneNow("Room"));
   }
-  // Boots from a resource folder of its own (the engine configuration names the test launch
-  // class), then goes back to the game's resources.
+  // Boots with the test launch class: the game's own start-up does not run.
   void boot() {
-    namespace fs = std::filesystem;
     registerModuleClass<ActionsTestLaunch>("GameActionsTests", "ActionsTestLaunch", "OTLaunchApp");
-    fs::create_directories(root / "Boot");
-    std::ofstream(root / "Boot" / "OTEngineConfig.json")
-        << R"({"m_EngineEventSystem": true, "m_AssemblyName": "GameActionsTests", "m_LaunchClassName": "ActionsTestLaunch"})";
-    fs::copy_file(OT_TEST_ASSETS "/Resources/OTUICanvas.json", root / "Boot" / "OTUICanvas.json");
-    engine::Resources::setRoot((root / "Boot").string());
-    OTDirector::Initialize();
-    engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
+    bootDirector("GameActionsTests", "ActionsTestLaunch");
   }
 
   void logPost(const std::string& tag, const OTEventArgs& args) {

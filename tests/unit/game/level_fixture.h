@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/director/ot_director.h"
 #include "core/event_manager.h"
 #include "core/execute_mgr.h"
 #include "core/schedule.h"
@@ -42,6 +43,13 @@ inline std::ostream& operator<<(std::ostream& os, const Post& p) {
   for (int v : p.ints) os << v << " ";
   return os << ")";
 }
+
+// The level is already on screen: starting it loads nothing.
+class StayCommand : public LevelBaseCommand {
+ public:
+  void CreateLevel() override {}
+  void ResetLevel() override {}
+};
 
 class LevelWorld : public ::testing::Test {
  protected:
@@ -97,6 +105,19 @@ class LevelWorld : public ::testing::Test {
     return camera(3) + R"(, {"name": "Level", "components": [{"type": "LevelScene", "m_TotalStage": )" +
            std::to_string(totalStage) + ", \"m_CurStage\": " + std::to_string(curStage) + "}" +
            (extra.empty() ? "" : ", " + extra) + R"(]}, {"name": "Prop"})";
+  }
+  // Boots the director from a resource folder of its own, whose engine configuration names the
+  // launch class (registered by the caller), then goes back to the game's resources.
+  void bootDirector(const std::string& assemblyName, const std::string& launchClassName) {
+    namespace fs = std::filesystem;
+    fs::create_directories(root / "Boot");
+    std::ofstream(root / "Boot" / "OTEngineConfig.json")
+        << R"({"m_EngineEventSystem": true, "m_AssemblyName": ")" << assemblyName << R"(", "m_LaunchClassName": ")"
+        << launchClassName << R"("})";
+    fs::copy_file(OT_TEST_ASSETS "/Resources/OTUICanvas.json", root / "Boot" / "OTUICanvas.json");
+    engine::Resources::setRoot((root / "Boot").string());
+    OTDirector::Initialize();
+    engine::Resources::setRoot(OT_TEST_ASSETS "/Resources");
   }
   void writeScene(const std::string& name, const std::string& objects) {
     std::ofstream(root / "Scenes" / (name + ".json")) << "{\"objects\": [" << objects << "]}";

@@ -1,5 +1,6 @@
 // The walkthroughs' "expect progress" command reads the player's progress: a level without an
 // entry is locked, then unlocked, then won; a mismatch fails naming what the level really is.
+// "expect saved achievement" reads the save file.
 #include <gtest/gtest.h>
 
 #include "engine/runtime/script.h"
@@ -40,6 +41,20 @@ TEST_F(ExpectProgress, MismatchNamesTheLineAndTheRealState) {
       {"expect progress s1 locked", "t.script:1: expect progress s1 locked: expected level s1 locked, it is unlocked"},
   };
   for (const Case& c : cases) EXPECT_EQ(run(c.line), c.failure) << c.line;
+}
+
+// "expect saved achievement ID" reads the save file: the achievement must be there exactly once.
+TEST_F(ExpectProgress, SavedAchievementIsReadFromTheFile) {
+  BNUserDataManager::SP().SetAchievement(3);
+  EXPECT_EQ(run("expect saved achievement 3"), "t.script:1: expect saved achievement 3: expected the save "
+                                                "UserData.oltra to hold achievement 3 once; it holds it 0 times")
+      << "the save is written at the end of the frame, not at once";
+  frame();
+  EXPECT_EQ(run("expect saved achievement 3"), "");
+  EXPECT_EQ(run("expect saved achievement 4"), "t.script:1: expect saved achievement 4: expected the save "
+                                                "UserData.oltra to hold achievement 4 once; it holds it 0 times");
+  auto bad = engine::parseScript("expect saved achievement three\n", "t.script");
+  EXPECT_FALSE(bad);
 }
 
 }  // namespace
