@@ -1,7 +1,6 @@
 #include "menus/hexagon/hexagon_item.h"
 
 #include "data/mz27_cfg.h"
-#include "engine/object/world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
@@ -15,11 +14,6 @@ namespace {
 
 // The copy drawn above the board while a piece is dragged.
 constexpr int kDragSortingRaise = 10;
-
-engine::SceneObject* board() {
-  Level27* level = Level27::Instance().get();
-  return level ? level->sceneObject() : nullptr;
-}
 
 // The record of the piece standing as child `cell` of the board; none (logged) when the board
 // has no such child or it is no piece of the puzzle.
@@ -72,7 +66,7 @@ void HexagonItem::OnDrag(engine::PointerEventData&) {}
 void HexagonItem::OnEndDrag(engine::PointerEventData&) { isDarg = false; }
 
 void HexagonItem::OnPointerClick(engine::PointerEventData&) {
-  engine::SceneObject* owner = board();
+  engine::SceneObject* owner = HexagonManager::Board();
   if (!owner || !hexagonInfo) return;
   HexagonManager& manager = HexagonManager::Instance();
   const int cell = transform()->siblingIndex();

@@ -7,14 +7,10 @@
 #include "menus/hexagon/hexagon_item.h"
 #include "menus/special/level27.h"
 
-namespace {
-
-engine::SceneObject* board() {
+engine::SceneObject* HexagonManager::Board() {
   Level27* level = Level27::Instance().get();
   return level ? level->sceneObject() : nullptr;
 }
-
-}  // namespace
 
 void HexagonManager::Init() {
   mHexagonDic.clear();
@@ -46,7 +42,7 @@ std::shared_ptr<engine::ObjectTemplate> HexagonManager::LoadGo(int type) {
 }
 
 bool HexagonManager::CreatHexagonItem(const std::shared_ptr<engine::ObjectTemplate>& tmpl, const MZ27InitVo& vo) {
-  engine::SceneObject* owner = board();
+  engine::SceneObject* owner = Board();
   if (!owner) return false;
   auto built = engine::ObjectLoader::instantiate(*tmpl, owner);
   if (!built) {

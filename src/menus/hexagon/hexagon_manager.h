@@ -49,6 +49,8 @@ class HexagonManager : public Singleton<HexagonManager> {
   void ExchangeHexagon(const std::shared_ptr<HexagonInfo>& info1, const std::shared_ptr<HexagonInfo>& info2);
   // Switches Level27 to its success state when every cell holds the colour the solved layout asks.
   void IsOver();
+  // The board: the object of the current Level27 (nullptr when none is in the scene).
+  static engine::SceneObject* Board();
 
  private:
   friend class Singleton<HexagonManager>;

@@ -76,7 +76,7 @@ TEST_P(Dragging, SolvingTheBoardSwitchesToTheSuccessStateAtTheLastSwap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, Dragging, ::testing::Values(Pointer::Touch, Pointer::Mouse),
-                         [](const auto& info) { return info.param == Pointer::Touch ? "Touch" : "Mouse"; });
+                         [](const auto& info) { return testsupport::pointerName(info.param); });
 
 struct DropCase {
   const char* name;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          DropCase{"TwoCellsAlongTheRow", 2, 4, false},
                                          DropCase{"BesideTheBoard", 2, -1, false})),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param) == Pointer::Touch ? "Touch" : "Mouse") + std::get<1>(info.param).name;
+      return std::string(testsupport::pointerName(std::get<0>(info.param))) + std::get<1>(info.param).name;
     });
 
 }  // namespace

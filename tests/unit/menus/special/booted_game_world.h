@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <unistd.h>
 
@@ -28,12 +27,11 @@
 #include "framework_reset.h"
 #include "menus/hexagon/gn_drag_manager.h"
 #include "menus/hexagon/hexagon_manager.h"
+#include "scripted_pointer.h"
 
 namespace menus_test {
 
-enum class Pointer { Touch, Mouse };
-
-inline std::ostream& operator<<(std::ostream& os, Pointer p) { return os << (p == Pointer::Touch ? "Touch" : "Mouse"); }
+using testsupport::Pointer;
 
 class BootedGame : public ::testing::Test {
  protected:
@@ -125,16 +123,8 @@ class BootedGame : public ::testing::Test {
     HexagonManager::ResetForTests();
     GnDragManager::ResetForTests();
   }
-  // A finger's event, or the mouse's: the mouse moves first and presses or releases there.
   void point(engine::InputEvent::Kind touchKind, engine::Vec2 at) {
-    using K = engine::InputEvent::Kind;
-    if (pointer() == Pointer::Touch) {
-      engine::Input::queueEvent({touchKind, 0, at, {}, engine::KeyCode::None});
-    } else {
-      engine::Input::queueEvent({K::MouseMove, 0, at, {}, engine::KeyCode::None});
-      if (touchKind != K::TouchMove)
-        engine::Input::queueEvent({touchKind == K::TouchDown ? K::MouseDown : K::MouseUp, 0, at, {}, engine::KeyCode::None});
-    }
+    testsupport::queuePointerEvent(pointer(), touchKind, at);
     frame();
   }
   int logSink = 0;
