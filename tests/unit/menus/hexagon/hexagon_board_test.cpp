@@ -114,6 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "类型或地址填写错误 9   Levels/Level27/Hexagon/9", 2},
         GuardCase{"PartnerIsNoChild", {{0, 0, 0, {5}}, {2, 0, 1, {0}}}, {1, 0}, false, "下标错误!", 2},
         GuardCase{"PartnerIsNoPiece", {{0, 0, 0, {2}}, {2, 0, 1, {0}}}, {1, 0}, true, "没有相关组件", 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 }  // namespace

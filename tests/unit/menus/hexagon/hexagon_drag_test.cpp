@@ -76,7 +76,7 @@ TEST_P(Dragging, SolvingTheBoardSwitchesToTheSuccessStateAtTheLastSwap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, Dragging, ::testing::Values(Pointer::Touch, Pointer::Mouse),
-                         [](const auto& info) { return testsupport::pointerName(info.param); });
+                         [](const auto& tc) { return testsupport::pointerName(tc.param); });
 
 struct DropCase {
   const char* name;
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          DropCase{"OntoTheNeighbourAbove", 3, 0, true},
                                          DropCase{"TwoCellsAlongTheRow", 2, 4, false},
                                          DropCase{"BesideTheBoard", 2, -1, false})),
-    [](const auto& info) {
-      return std::string(testsupport::pointerName(std::get<0>(info.param))) + std::get<1>(info.param).name;
+    [](const auto& tc) {
+      return std::string(testsupport::pointerName(std::get<0>(tc.param))) + std::get<1>(tc.param).name;
     });
 
 }  // namespace

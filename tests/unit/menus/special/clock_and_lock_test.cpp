@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, Clock,
                                            ClockCase{"SixtyTicksOfOneSecond", 1.0f, 60, "1\t00"},
                                            ClockCase{"UnevenFramesKeepTheirRemainder", 0.7f, 86, "1\t00"},
                                            ClockCase{"ALongFrameTicksEverySecondInIt", 2.5f, 1, "0\t02"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(ClockText, MinutesThenTwoDigitSeconds) {
   const std::vector<std::pair<float, std::string>> cases = {
