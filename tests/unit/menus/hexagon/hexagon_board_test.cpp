@@ -83,11 +83,14 @@ struct GuardCase {
   bool strayChild;  // a plain object put under the board after it is built
   const char* line;  // logged by the tap (by the build, for the missing template)
   int boardChildren;
+  bool tapSwaps;  // the tap itself is sound (the short board's two greens)
 };
+
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 
 class BoardGuards : public menus_test::HexagonRoom<menus_test::BootedGame>, public ::testing::WithParamInterface<GuardCase> {};
 
-// Each case taps cell 0 and nothing may move or be reported solved.
+// Each case taps cell 0: nothing may be reported solved, and a bad partner moves nothing.
 TEST_P(BoardGuards, ABadLookUpIsLoggedAndChangesNothing) {
   const GuardCase& c = GetParam();
   useTables(c.start, c.solved);
@@ -98,7 +101,9 @@ TEST_P(BoardGuards, ABadLookUpIsLoggedAndChangesNothing) {
   const engine::Vec3 at = piece(0)->transform()->localPosition();
   tap(cellPoint(0));
   EXPECT_GE(logged(c.line), 1) << c.line;
-  if (std::string(c.name) != "ShortBoard") {
+  if (c.tapSwaps) {
+    EXPECT_EQ(ids(), (std::vector<int>{before[1], before[0]}));
+  } else {
     EXPECT_EQ(ids(), before);
     EXPECT_EQ(piece(0)->transform()->localPosition(), at);
   }
@@ -111,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Type 9 has no template: the board stops at two pieces of the three the solved table
         // asks for, the greens swap, and the short board is not solved.
         GuardCase{"ShortBoard", {{0, 0, 0, {1}}, {2, 0, 0, {0}}, {4, 0, 9, {0}}}, {0, 0, 0}, false,
-                  "类型或地址填写错误 9   Levels/Level27/Hexagon/9", 2},
-        GuardCase{"PartnerIsNoChild", {{0, 0, 0, {5}}, {2, 0, 1, {0}}}, {1, 0}, false, "下标错误!", 2},
-        GuardCase{"PartnerIsNoPiece", {{0, 0, 0, {2}}, {2, 0, 1, {0}}}, {1, 0}, true, "没有相关组件", 3}),
+                  "类型或地址填写错误 9   Levels/Level27/Hexagon/9", 2, true},
+        GuardCase{"PartnerIsNoChild", {{0, 0, 0, {5}}, {2, 0, 1, {0}}}, {1, 0}, false, "下标错误!", 2, false},
+        GuardCase{"PartnerIsNoPiece", {{0, 0, 0, {2}}, {2, 0, 1, {0}}}, {1, 0}, true, "没有相关组件", 3, false}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 }  // namespace

@@ -85,6 +85,8 @@ struct DropCase {
   bool swaps;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
 class Drops : public DragRoom<BootedGame>, public ::testing::WithParamInterface<std::tuple<Pointer, DropCase>> {
  protected:
   Pointer pointer() const override { return std::get<0>(GetParam()); }

@@ -28,6 +28,8 @@ struct ClockCase {
   const char* expected;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
 class Clock : public BootedGame, public ::testing::WithParamInterface<ClockCase> {};
 
 // A dropped remainder would show 0:43 after 86 frames of 0.7 s (one tick every second frame),
