@@ -69,16 +69,13 @@ void HexagonItem::OnPointerClick(engine::PointerEventData&) {
   engine::SceneObject* owner = HexagonManager::Board();
   if (!owner || !hexagonInfo) return;
   HexagonManager& manager = HexagonManager::Instance();
-  const int cell = transform()->siblingIndex();
-  if (cell >= static_cast<int>(manager.mExchangeList.size())) {
+  const auto cell = static_cast<std::size_t>(transform()->siblingIndex());
+  // A cell with no list of partners, or an empty one, has nobody to swap with.
+  if (cell >= manager.mExchangeList.size() || manager.mExchangeList[cell].empty()) {
     engine::log::error(HexagonManager::IndexErrorLine);
     return;
   }
-  const std::vector<int>& partners = manager.mExchangeList[static_cast<std::size_t>(cell)];
-  if (partners.empty()) {
-    engine::log::error(HexagonManager::IndexErrorLine);
-    return;
-  }
+  const std::vector<int>& partners = manager.mExchangeList[cell];
   const int partnerCell = partners[static_cast<std::size_t>(engine::platform::randomInt(0, static_cast<int>(partners.size())))];
   if (std::shared_ptr<HexagonInfo> partner = pieceInCell(*owner, partnerCell)) manager.ExchangeHexagon(partner, hexagonInfo);
 }
