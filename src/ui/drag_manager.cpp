@@ -36,9 +36,9 @@ namespace {
 
 bool touchEnded(const engine::Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
 
-// The release that ends a drag, as the pointer id whose data holds the raycast under it: the end
-// of touch 0 on a touch device, the left button going up on a mouse; none while held or idle.
-std::optional<int> releasedPointer() {
+}  // namespace
+
+std::optional<int> DragManager::ReleasedPointer() {
   if (Input::touchSupported()) {
     if (Input::touchCount() > 0 && touchEnded(Input::getTouch(0))) return Input::getTouch(0).fingerId;
     return std::nullopt;
@@ -47,13 +47,11 @@ std::optional<int> releasedPointer() {
   return std::nullopt;
 }
 
-}  // namespace
-
 void DragManager::_onLoop(float) {
   if (!m_DragDataInfo) return;
   // Held locally: the entry's callbacks may start, replace or end drags.
   DragDataInfoPtr drag = m_DragDataInfo;
-  if (std::optional<int> pointerId = releasedPointer()) {
+  if (std::optional<int> pointerId = ReleasedPointer()) {
     FindDropGo(*pointerId, drag);
     // A drag started by the drop callbacks survives; only the resolved one is forgotten.
     if (m_DragDataInfo == drag) m_DragDataInfo = nullptr;

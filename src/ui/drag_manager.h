@@ -7,6 +7,7 @@
 // Main thread only.
 #include <any>
 #include <memory>
+#include <optional>
 
 #include "core/singleton.h"
 #include "engine/object/component.h"
@@ -71,6 +72,11 @@ class DragManager : public OTSingleton<DragManager> {
 
   // One frame of the drag; the scheduler calls it at the end of every frame.
   void _onLoop(float dlt);
+
+  // The release that ends a drag in this frame, as the pointer id whose data holds the raycast
+  // under it: the end of touch 0 on a touch device, the left button going up with a plain mouse;
+  // none while held or idle. Other drags of the game end on the same release.
+  static std::optional<int> ReleasedPointer();
 
  private:
   friend class OTSingleton<DragManager>;

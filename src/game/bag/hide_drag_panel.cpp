@@ -16,10 +16,10 @@ engine::SceneObject* bagBackground() {
 
 }  // namespace
 
-void HideDragPanel::HideBagBG() {
-  if (engine::SceneObject* bg = bagBackground()) bg->setActive(false);
-}
+void HideDragPanel::HideBagBG() { SetBagBackgroundActive(false); }
 
-void HideDragPanel::ShowBagBG() {
-  if (engine::SceneObject* bg = bagBackground()) bg->setActive(true);
+void HideDragPanel::ShowBagBG() { SetBagBackgroundActive(true); }
+
+void HideDragPanel::SetBagBackgroundActive(bool active) {
+  if (engine::SceneObject* bg = bagBackground()) bg->setActive(active);
 }

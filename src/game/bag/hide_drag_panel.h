@@ -8,6 +8,8 @@ class HideDragPanel : public engine::Behaviour {
  public:
   void HideBagBG();
   void ShowBagBG();
+  // Hides or shows the background of the bag of the scene; nothing when no bag is open.
+  static void SetBagBackgroundActive(bool active);
 
   static void reflect(engine::ClassBuilder<HideDragPanel>& b) {
     b.method("HideBagBG", &HideDragPanel::HideBagBG).method("ShowBagBG", &HideDragPanel::ShowBagBG);

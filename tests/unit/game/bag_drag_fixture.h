@@ -5,8 +5,6 @@
 // camera with the filtering 2D raycaster (100 screen pixels a world unit, the screen centre at
 // the world origin), and the drag manager's loop run at the end of every frame as the director
 // runs it.
-#include <ostream>
-
 #include "bag_fixture.h"
 #include "core/schedule.h"
 #include "engine/canvas/canvas.h"
@@ -18,15 +16,14 @@
 #include "engine/pointer/pointer_script_commands.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "scripted_pointer.h"
 #include "ui/drag_manager.h"
 #include "ui/ot_2d_raycaster.h"
 #include "ui/ot_input_module.h"
 
 namespace bag_test {
 
-enum class Pointer { Touch, Mouse };
-
-inline std::ostream& operator<<(std::ostream& os, Pointer p) { return os << (p == Pointer::Touch ? "Touch" : "Mouse"); }
+using testsupport::Pointer;
 
 class BagDragWorld : public BagWorld {
  protected:
@@ -88,16 +85,8 @@ class BagDragWorld : public BagWorld {
   static constexpr engine::Vec2 kScreenCentre{320, 568};
 
  private:
-  // A finger's event, or the mouse's: the mouse moves first and presses or releases there.
   void point(engine::InputEvent::Kind touchKind, engine::Vec2 at, int frames) {
-    using K = engine::InputEvent::Kind;
-    if (pointer() == Pointer::Touch) {
-      engine::Input::queueEvent({touchKind, 0, at, {}, engine::KeyCode::None});
-    } else {
-      engine::Input::queueEvent({K::MouseMove, 0, at, {}, engine::KeyCode::None});
-      if (touchKind != K::TouchMove)
-        engine::Input::queueEvent({touchKind == K::TouchDown ? K::MouseDown : K::MouseUp, 0, at, {}, engine::KeyCode::None});
-    }
+    testsupport::queuePointerEvent(pointer(), touchKind, at);
     for (int i = 0; i < frames; ++i) frame();
   }
 };

@@ -206,7 +206,7 @@ TEST_P(ItemDrags, APressThatMovesInItsFirstFramePullsOutThePressedSlot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, ItemDrags, ::testing::Values(Pointer::Touch, Pointer::Mouse),
-                         [](const auto& tc) { return tc.param == Pointer::Touch ? "Touch" : "Mouse"; });
+                         [](const auto& tc) { return testsupport::pointerName(tc.param); });
 
 TEST_F(Bag, AnItemWithoutARecordIsNotQueued) {
   engine::LogCapture log;

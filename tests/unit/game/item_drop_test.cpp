@@ -190,7 +190,7 @@ TEST_P(DropPaths, ADragStartedWhileACopyFliesBackLandsItFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, DropPaths, ::testing::Values(Pointer::Touch, Pointer::Mouse),
-                         [](const auto& tc) { return tc.param == Pointer::Touch ? "Touch" : "Mouse"; });
+                         [](const auto& tc) { return testsupport::pointerName(tc.param); });
 
 TEST_F(Drops, TwoDropStatesOnOneObjectBothRunAndTheTargetStaysLiveUntilBothLeft) {
   confirm(12);
