@@ -17,6 +17,14 @@ bool isCjk(char32_t c) {
          (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// Punctuation that closes what stands before it: a line never starts with it, so it goes down to
+// the next line together with the character it follows.
+bool closesPrevious(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"，。、；：？！）」』】〉》〕｝］’”…‥・ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
 float horizontalFactor(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
 // 1 for upper anchors, 0.5 middle, 0 lower: where the block's bottom sits in the free space.
 float verticalFactor(TextAnchor a) { return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
@@ -76,12 +84,17 @@ Text::Layout Text::layout(float wrapWidth) const {
     for (std::size_t i = 0; i < para.size(); ++i) {
       char32_t c = para[i];
       float w = advance(c);
+      // Closing punctuation after a line's only character hangs past the edge instead.
+      const bool hangs = isCjk(c) && closesPrevious(c) && line.chars.size() == 1;
       if (wrap_ == HorizontalWrapMode::Wrap && wrapWidth > 0 && line.width + w > wrapWidth && !line.chars.empty() &&
-          c != U' ') {
+          c != U' ' && !hangs) {
         Line rest;
         if (lastBreak != std::u32string::npos && !isCjk(c)) {
           rest.chars = line.chars.substr(lastBreak);
           line.chars.erase(lastBreak);
+        } else if (isCjk(c) && closesPrevious(c) && line.chars.back() != U' ') {
+          rest.chars = line.chars.substr(line.chars.size() - 1);
+          line.chars.pop_back();
         }
         while (!line.chars.empty() && line.chars.back() == U' ') line.chars.pop_back();
         while (!rest.chars.empty() && rest.chars.front() == U' ') rest.chars.erase(0, 1);
@@ -151,6 +164,14 @@ float Text::preferredHeight() {
   float ppu = pixelsPerUnit();
   Layout lay = layout(r ? localRect(*r).width * ppu : 0);
   return lay.lineHeight * static_cast<float>(lay.lines.size()) / ppu;
+}
+
+std::vector<std::u32string> Text::wrappedLines() {
+  UIRect* r = rectTransform();
+  float wrapWidth = wrap_ == HorizontalWrapMode::Wrap && r ? localRect(*r).width * pixelsPerUnit() : 0;
+  std::vector<std::u32string> lines;
+  for (Line& line : layout(wrapWidth).lines) lines.push_back(std::move(line.chars));
+  return lines;
 }
 
 void Text::populateMesh(UIMesh& mesh, Rect rect) {

@@ -2,7 +2,8 @@
 // UI text: a UTF-8 string drawn in its rectangle with the engine's fonts (Latin, and CJK for the
 // characters the Latin font lacks) at `fontSize` canvas units, aligned by `alignment`, lines
 // `lineSpacing` line heights apart, wrapped at the rectangle's width (at spaces, or between any
-// two CJK characters) unless horizontal overflow is allowed. Glyphs come from the glyph cache;
+// two CJK characters, never putting closing punctuation at the start of a line) unless
+// horizontal overflow is allowed. Glyphs come from the glyph cache;
 // the text's texture is composed again only when the text or its layout changes, so an
 // unchanged text costs no rasterisation. Colour changes only retint the vertices.
 #include <memory>
@@ -35,6 +36,8 @@ class Text : public Graphic {
   // rectangle's width, in canvas units.
   float preferredWidth();
   float preferredHeight();
+  // The lines as they are wrapped at the rectangle's width (what the player reads, line by line).
+  std::vector<std::u32string> wrappedLines();
   // Distance between neighbouring baselines, and from the top of the text block to its first
   // baseline, in canvas units (0 without fonts): what rules or underlines line up with.
   float linePitch() const;

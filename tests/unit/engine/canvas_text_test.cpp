@@ -72,6 +72,25 @@ TEST_F(CanvasTextTest, ChineseTextUsesTheCjkFontAndBreaksBetweenCharacters) {
   EXPECT_NE(mixed->textureForRendering(), nullptr);
 }
 
+TEST_F(CanvasTextTest, ClosingPunctuationNeverStartsALine) {
+  const float glyph = makeText("你", {1000, 100})->preferredWidth();
+  struct Case {
+    const char* text;
+    int glyphsPerLine;
+    std::vector<std::u32string> lines;
+  } cases[] = {
+      // The comma would start the second line: the character before it goes down with it.
+      {"你好，世界", 2, {U"你", U"好，", U"世界"}},
+      {"好。", 1, {U"好。"}},  // after a line's only character the stop hangs past the edge
+      {"门开了！快走。", 3, {U"门开", U"了！快", U"走。"}},
+      {"你好世界", 2, {U"你好", U"世界"}},  // no punctuation: breaks between any two characters
+  };
+  for (const auto& c : cases) {
+    Text* t = makeText(c.text, {glyph * static_cast<float>(c.glyphsPerLine) + 1, 200});
+    EXPECT_EQ(t->wrappedLines(), c.lines) << c.text;
+  }
+}
+
 TEST_F(CanvasTextTest, UnchangedTextIsNeverRasterisedAgain) {
   Text* t = makeText("Score: 1234", {400, 40});
   t->mesh();
