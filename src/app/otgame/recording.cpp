@@ -1,6 +1,6 @@
 #include "recording.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 #include "engine/platform/log.h"
@@ -23,8 +23,8 @@ std::vector<std::string> recordingHeader(const PlayerOptions& o) {
   if (o.channel != "default") option("--channel", o.channel);
   // The step as the replay must read it back: the shortest text of this very float.
   char step[32];
-  std::snprintf(step, sizeof step, "%.9g", static_cast<double>(o.dt));
-  option("--dt", step);
+  auto end = std::to_chars(step, step + sizeof step, o.dt).ptr;
+  option("--dt", std::string(step, end));
   return lines;
 }
 
