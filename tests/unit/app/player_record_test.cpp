@@ -3,7 +3,6 @@
 // the end. The "live" session is itself a script played through the real player, with the ways a
 // hand plays: taps off the objects' centres, a held tap, a drag from the bag, the focus lost.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +18,7 @@
 #include "engine/scene/scene_manager.h"
 #include "framework_reset.h"
 #include "player.h"
-#include "registration.h"
+#include "player_run_fixture.h"
 
 namespace {
 
@@ -86,20 +85,12 @@ drag @OTUICanvas/GameUI/BagPanel/List/Content/BagItem @Stage2/Door 0.6
 wait 2
 )";
 
-class PlayerRecord : public ::testing::Test {
+class PlayerRecord : public PlayerRunTest {
  protected:
   void SetUp() override {
-    otgame::registerPlayerLibraries();
-    resetFrameworkForTests();
-    dir = fs::temp_directory_path() / ("ot_player_record_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    PlayerRunTest::SetUp();
     for (const char* d : {"live", "replay"}) fs::create_directories(dir / d);
   }
-  void TearDown() override {
-    resetFrameworkForTests();
-    fs::remove_all(dir);
-  }
-  fs::path dir;
 };
 
 TEST_F(PlayerRecord, ReplayingARecordingIsTheSameSession) {

@@ -1,7 +1,6 @@
 // The authors' script commands run through the real player (boot, frame loop, level, bag and
 // state machines): what each failure says, and what unlock leaves in the save.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +10,7 @@
 #include "data/user_data_manager.h"
 #include "framework_reset.h"
 #include "player.h"
-#include "registration.h"
+#include "player_run_fixture.h"
 
 namespace {
 
@@ -22,19 +21,8 @@ struct Outcome {
   std::string stderrText;
 };
 
-class PlayerScriptCommands : public ::testing::Test {
+class PlayerScriptCommands : public PlayerRunTest {
  protected:
-  void SetUp() override {
-    otgame::registerPlayerLibraries();
-    resetFrameworkForTests();
-    dir = fs::temp_directory_path() / ("ot_script_commands_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-  }
-  void TearDown() override {
-    resetFrameworkForTests();
-    fs::remove_all(dir);
-  }
-
   // Plays the script from a fresh data folder (or the one given) and keeps what went to stderr.
   Outcome play(const std::string& script, const std::string& data = "") {
     const fs::path folder = data.empty() ? dir / ("data" + std::to_string(++runs)) : fs::path(data);
@@ -47,7 +35,6 @@ class PlayerScriptCommands : public ::testing::Test {
     return {status, err};
   }
 
-  fs::path dir;
   int runs = 0;
 };
 
