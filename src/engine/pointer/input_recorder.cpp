@@ -155,7 +155,12 @@ void endPress(Recorder& r, long frame, Vec2 position) {
     for (SceneObject* o = target; o && p.hit; o = o->parent()) related = related || o == p.hit.get();
     for (SceneObject* o = p.hit.get(); o && target; o = o->parent()) related = related || o == target;
     auto to = related ? std::nullopt : verifiedReference(target);
-    r.lines.push_back("drag " + from + " " + (to ? *to : coordinates(position)) + " " + seconds);
+    // A drag that ends on no object is a move by so much (a swipe of a list): its start is
+    // written as the point pressed too, or the replay would start from the object's centre. A
+    // layer's reference (a bag slot) stays: that drag is about the thing taken.
+    const bool pathStart = p.reference && ((*p.reference)[0] == '@' || p.reference->rfind("\"@", 0) == 0);
+    const std::string start = !to && pathStart ? coordinates(p.position) : from;
+    r.lines.push_back("drag " + start + " " + (to ? *to : coordinates(position)) + " " + seconds);
   }
   r.cursor = frame;
   for (const auto& command : r.deferred) {

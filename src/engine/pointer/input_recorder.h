@@ -4,7 +4,8 @@
 // platform's events, and writes:
 //   - a tap or a drag of the first pointer, on the object it pressed (tap @Path, drag @A @B, or
 //     a layer's reference such as bag:1001) when the script's way of finding that object leads
-//     back to the same hit, in reference pixels otherwise; a tap held longer than a frame and a
+//     back to the same hit, in reference pixels otherwise (both ends of a drag that ends on no
+//     object, so that a swipe keeps its length); a tap held longer than a frame and a
 //     drag carry the seconds after which the replay lifts the finger on the same frame;
 //   - the back key (key back), the focus (focus lost|gained) and the background (pause on|off);
 //   - "frames N" for the frames between them, and at the end up to the last frame.

@@ -57,11 +57,14 @@ Session play(const std::vector<std::string>& args) {
   return s;
 }
 
-// Level 1 won the way its walkthrough plays it, with a hand's imprecision and pauses.
+// Level 1 won the way its walkthrough plays it, with a hand's imprecision and pauses, and a swipe
+// from the drawer to nowhere.
 constexpr const char* kLiveSession = R"(option --level s1
 frames 3
 tap @OTUICanvas/GuidePanel/Box/OkBtn
 wait 0.5
+drag 330 700 60 200 0.3
+frames 5
 tap 330 700
 frames 2
 tap 320 700
@@ -114,8 +117,8 @@ TEST_F(PlayerRecord, ReplayingARecordingIsTheSameSession) {
   EXPECT_TRUE(readAll(dir / "replay.png") == picture) << "the same picture at the end";
 
   // Objects are named the way a script names them, whatever point of them the hand pressed;
-  // the bag slot by the item it holds.
-  for (const char* line : {"option --level s1\n", "tap @Stage1/Drawer\n", "tap @OTUICanvas/GameUI/BagItemPanel/OkBtn 0.2",
+  // the bag slot by the item it holds; a drag that ends on nothing by the points it went between.
+  for (const char* line : {"option --level s1\n", "tap @Stage1/Drawer\n", "drag 330 700 60 200 0.3\n", "tap @OTUICanvas/GameUI/BagItemPanel/OkBtn 0.2",
                            "focus lost\n", "drag bag:103 @Stage2/Door 0.6\n"})
     EXPECT_NE(script.find(line), std::string::npos) << "missing \"" << line << "\" in\n" << script;
 }
