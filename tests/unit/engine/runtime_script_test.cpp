@@ -15,31 +15,23 @@ using namespace engine;
 
 namespace {
 
-TEST(ScriptParse, OptionsCommandsAndComments) {
+// Option and unlock lines are kept apart for the run's start; pointer targets are objects, a
+// layer's references or coordinates, in any mix.
+TEST(ScriptParse, OptionsSetupCommandsAndComments) {
   auto s = parseScript(
-      "# walkthrough\noption --level s1\noption --ads debug\n\nwait 0.5\ntap 320 568  # centre\n"
-      "tap @Room/Door\ndrag @Bag/Item0 @Room/Lock 0.4\nlog \"hello world\" again\nexpect object @Room/Door inactive\n",
+      "# walkthrough\noption --level s1\nunlock s2\noption --ads debug\n\nwait 0.5\ntap 320 568  # centre\n"
+      "tap @Room/Door\ndrag @Bag/Item0 @Room/Lock 0.4\nlog \"hello world\" again\nexpect object @Room/Door inactive\n"
+      "tap world -1.5 2\ntap @Room/Door 0.25\ndrag 10 20 @Room/Lock\ndrag bag:1001 300.5 400 0.6\n"
+      "expect bag 1001 0\nexpect machine @Room/Door Lid Open\nexpect stage 2\n",
       "w.script");
   ASSERT_TRUE(s.ok()) << s.error();
   EXPECT_EQ(s->options, (std::vector<std::string>{"--level", "s1", "--ads", "debug"}));
-  ASSERT_EQ(s->commands.size(), 6u);
-  EXPECT_EQ(s->commands[0].number, 5);
-  EXPECT_EQ(s->commands[1].words, (std::vector<std::string>{"tap", "320", "568"}));
-  EXPECT_EQ(s->commands[4].words, (std::vector<std::string>{"log", "hello world", "again"}));
-}
-
-// Pointer targets are objects, a layer's references or coordinates, in any mix; unlock lines are
-// kept apart for the run's setup.
-TEST(ScriptParse, TargetsAndSetupLines) {
-  auto s = parseScript(
-      "unlock s2\noption --level s2\ntap world -1.5 2\ntap @Room/Door 0.25\ndrag 10 20 @Room/Lock\n"
-      "drag bag:1001 300.5 400 0.6\nexpect bag 1001 0\nexpect machine @Room/Door Lid Open\nexpect stage 2\n",
-      "w.script");
-  ASSERT_TRUE(s.ok()) << s.error();
   ASSERT_EQ(s->setup.size(), 1u);
   EXPECT_EQ(s->setup[0].words, (std::vector<std::string>{"unlock", "s2"}));
-  EXPECT_EQ(s->options, (std::vector<std::string>{"--level", "s2"}));
-  EXPECT_EQ(s->commands.size(), 7u);
+  ASSERT_EQ(s->commands.size(), 13u);
+  EXPECT_EQ(s->commands[0].number, 6);
+  EXPECT_EQ(s->commands[1].words, (std::vector<std::string>{"tap", "320", "568"}));
+  EXPECT_EQ(s->commands[4].words, (std::vector<std::string>{"log", "hello world", "again"}));
 }
 
 TEST(ScriptParse, ErrorsNameTheLine) {
