@@ -70,6 +70,10 @@ const BNConfig& BNUserDataManager::config() const {
   return defaults;
 }
 
+std::string BNUserDataManager::DataFileName(const std::string& dataName) {
+  return (dataName.empty() ? std::string(kDefaultName) : dataName) + kSaveSuffix;
+}
+
 void BNUserDataManager::Init(const std::string& dataName) {
   auto& executor = OTExecuteMgr::SP();
   executor.RegisterHandler(BNExecuteTag::SaveUserData,
@@ -79,7 +83,7 @@ void BNUserDataManager::Init(const std::string& dataName) {
   m_LevelLockAnimates.clear();
   m_LevelLockAnimates.reserve(30);
   m_CurLevelWinAnimate.clear();
-  m_DataName = (dataName.empty() ? std::string(kDefaultName) : dataName) + kSaveSuffix;
+  m_DataName = DataFileName(dataName);
   OTSaveData::SP().Init(engine::platform::applicationIdentifier());
   if (OTSaveData::SP().isExists(m_DataName)) {
     createUserData();

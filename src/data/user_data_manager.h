@@ -66,6 +66,8 @@ class BNUserDataManager : public OTSingleton<BNUserDataManager> {
 
   const UserData& Data() const { return m_UserData; }
   const std::string& DataName() const { return m_DataName; }
+  // The save file's name for a data name ("UserData.oltra" for the default "").
+  static std::string DataFileName(const std::string& dataName = "");
 
   void SetVolumeHandler(VolumeHandler handler) { m_volumeHandler = std::move(handler); }
   void SetCurrentLevelSource(CurrentLevelSource source) { m_currentLevel = std::move(source); }

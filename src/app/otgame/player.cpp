@@ -19,6 +19,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/flow/level_manager.h"
 #include "layers.h"
+#include "recording.h"
 
 #ifndef OT_SOURCE_ASSETS
 #define OT_SOURCE_ASSETS ""
@@ -82,6 +83,9 @@ int runHeadless(const PlayerOptions& o, engine::ScriptRunner* runner) {
 }
 
 int runWindowed(const PlayerOptions& o) {
+  // A recorded session steps fixed game time, as its headless replay will; the loop's pacing
+  // keeps it in real time while the machine keeps up.
+  const bool fixedStep = !o.record.empty();
   auto& loop = engine::FrameLoop::get();
   bool first = true;
   using clock = std::chrono::steady_clock;
@@ -93,7 +97,7 @@ int runWindowed(const PlayerOptions& o) {
     last = now;
     // A long stall (a breakpoint, a suspended laptop) must not make game time jump.
     if (dt > 0.1f) dt = 0.1f;
-    loop.runFrame(dt);
+    loop.runFrame(fixedStep ? o.dt : dt);
     if (first) reportFirstFrame(o);
     first = false;
     auto spent = clock::now() - now;
@@ -122,6 +126,7 @@ int play(const PlayerOptions& o, const std::string& firstScene, std::optional<en
     LevelManager::SP().CreateLevel(o.level);
   }
 
+  if (auto st = startRecording(o); !st) return fail("otgame: " + st.error());
   int status = 0;
   if (o.headless) {
     std::optional<engine::ScriptRunner> runner;
@@ -130,6 +135,7 @@ int play(const PlayerOptions& o, const std::string& firstScene, std::optional<en
   } else {
     status = runWindowed(o);
   }
+  stopRecording();
   engine::World::get().sendApplicationQuit();
   return status;
 }
@@ -199,6 +205,13 @@ int runPlayer(const std::vector<std::string>& args) {
   engine::log::info("otgame: " + ps.productName + " " + ps.version + ", assets " + assets + ", data " +
                     engine::platform::dataFolder());
 
+  // Setup lines (unlock) write the progress the game then boots with.
+  if (script) {
+    if (auto st = engine::runScriptSetup(*script); !st) {
+      std::fprintf(stderr, "script failed: %s\n", st.error().c_str());
+      return 1;
+    }
+  }
   if (auto st = installLayers(o); !st) return fail("otgame: " + st.error());
   int status = play(o, ps.firstScene, script);
   auto svg = engine::svgCacheCounts();

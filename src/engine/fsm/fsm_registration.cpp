@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_registration.h"
 #include "engine/fsm/actions/generic_actions.h"
 #include "engine/fsm/fsm_loader.h"
+#include "engine/fsm/fsm_script_commands.h"
 #include "engine/fsm/state_action.h"
 #include "engine/fsm/state_machine_component.h"
 #include "engine/object/registry.h"
@@ -22,6 +23,7 @@ void registerFsmLibrary() {
   registerDisplayActions();
   registerTweenActions();
   ObjectLoader::registerKey("stateMachines", addStateMachines);
+  registerFsmScriptCommands();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/pointer/pointer_script_commands.h"
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@ namespace engine {
 namespace {
 
 constexpr float kDefaultDragSeconds = 0.5f;
+// Game time is a sum of float steps: a hold or drag of N steps must end on the Nth frame, not
+// one frame later because the sum fell a hair short of the seconds written in the script.
+constexpr double kStepTolerance = 1e-6;
 
 struct Resolvers {
   std::vector<std::pair<int, ScreenPointResolver>> list;
@@ -28,6 +32,15 @@ struct Resolvers {
 Resolvers& resolvers() {
   static Resolvers r;
   return r;
+}
+
+struct ReferenceKind {
+  ScriptObjectResolver resolve;
+  ScriptObjectNamer name;
+};
+std::map<std::string, ReferenceKind>& referenceKinds() {
+  static std::map<std::string, ReferenceKind> kinds;
+  return kinds;
 }
 
 using Outcome = ScriptRunner::Outcome;
@@ -49,37 +62,67 @@ ScriptRunner::Continuation untilInputDrained() {
   return [] { return !Input::hasQueuedEvents(); };
 }
 
-Result<Vec2> objectPoint(const std::string& atPath) {
-  SceneObject* o = findScriptObject(atPath);
-  if (!o) return Error{"no object " + atPath + " in the active scene or the persistent objects"};
-  auto p = screenPointOf(*o);
-  if (!p) return Error{atPath + " has no screen point (it needs a collider or a renderer, and a main camera)"};
+bool secondsPassed(double start, double seconds) { return Time::unscaledTime() - start >= seconds - kStepTolerance; }
+
+Result<Vec2> objectPoint(const std::string& reference) {
+  auto o = resolveScriptObject(reference);
+  if (!o) return Error{o.error()};
+  auto p = screenPointOf(*o.value());
+  if (!p) return Error{reference + " has no screen point (it needs a collider or a renderer, and a main camera)"};
   return *p;
 }
 
-Outcome tapCommand(const ScriptLine& l) {
-  Vec2 p;
-  if (l.words.size() == 3) {
-    // Reference pixels of the design, origin top left.
-    float x = std::strtof(l.words[1].c_str(), nullptr), y = std::strtof(l.words[2].c_str(), nullptr);
-    p = {x * static_cast<float>(Screen::width()) / kDesignWidth,
-         (kDesignHeight - y) * static_cast<float>(Screen::height()) / kDesignHeight};
-  } else {
-    auto point = objectPoint(l.words[1]);
-    if (!point) return {Error{point.error()}, {}};
-    p = point.value();
+float number(const std::string& word) { return std::strtof(word.c_str(), nullptr); }
+
+// The pointer target at words[i] (an object reference or X Y in reference pixels); `next` is
+// moved past it. The parser has checked the shape.
+Result<Vec2> targetPoint(const std::vector<std::string>& words, std::size_t& next) {
+  const std::string& w = words[next];
+  if (w[0] == '@' || w.find(':') != std::string::npos) {
+    ++next;
+    return objectPoint(w);
   }
+  next += 2;
+  return referenceToScreen({number(w), number(words[next - 1])});
+}
+
+Outcome tapCommand(const ScriptLine& l) {
+  std::size_t next = 1;
+  Result<Vec2> point = Vec2{};
+  if (l.words[1] == "world") {
+    Camera* camera = Camera::main();
+    if (!camera) return {Error{"tap world needs a main camera (an enabled camera tagged MainCamera)"}, {}};
+    point = camera->worldToScreenPoint({number(l.words[2]), number(l.words[3]), 0}).xy();
+    next = 4;
+  } else {
+    point = targetPoint(l.words, next);
+  }
+  if (!point) return {Error{point.error()}, {}};
+  const Vec2 p = point.value();
   queuePointer(K::TouchDown, p);
-  queuePointer(K::TouchUp, p);
-  return {Status::success(), untilInputDrained()};
+  if (next == l.words.size()) {
+    // Lifted at once: the input state keeps the release for the next frame.
+    queuePointer(K::TouchUp, p);
+    return {Status::success(), untilInputDrained()};
+  }
+  const double hold = std::strtod(l.words[next].c_str(), nullptr), start = Time::unscaledTime();
+  auto released = std::make_shared<bool>(false);
+  return {Status::success(), [p, hold, start, released] {
+            if (*released) return !Input::hasQueuedEvents();
+            if (Input::hasQueuedEvents() || !secondsPassed(start, hold)) return false;
+            queuePointer(K::TouchUp, p);
+            *released = true;
+            return false;
+          }};
 }
 
 Outcome dragCommand(const ScriptLine& l) {
-  auto from = objectPoint(l.words[1]);
+  std::size_t next = 1;
+  auto from = targetPoint(l.words, next);
   if (!from) return {Error{from.error()}, {}};
-  auto to = objectPoint(l.words[2]);
+  auto to = targetPoint(l.words, next);
   if (!to) return {Error{to.error()}, {}};
-  float seconds = l.words.size() > 3 ? std::strtof(l.words[3].c_str(), nullptr) : kDefaultDragSeconds;
+  double seconds = next < l.words.size() ? std::strtod(l.words[next].c_str(), nullptr) : kDefaultDragSeconds;
   Vec2 a = from.value(), b = to.value();
   queuePointer(K::TouchDown, a);
   double start = Time::unscaledTime();
@@ -87,14 +130,13 @@ Outcome dragCommand(const ScriptLine& l) {
   return {Status::success(), [a, b, seconds, start, released] {
             if (*released) return !Input::hasQueuedEvents();
             if (Input::hasQueuedEvents()) return false;  // the press is not seen yet
-            double t = seconds > 0 ? (Time::unscaledTime() - start) / seconds : 1.0;
-            if (t >= 1.0) {
+            if (seconds <= 0 || secondsPassed(start, seconds)) {
               queuePointer(K::TouchMove, b);
               queuePointer(K::TouchUp, b);
               *released = true;
               return false;
             }
-            auto f = static_cast<float>(t);
+            auto f = static_cast<float>((Time::unscaledTime() - start) / seconds);
             queuePointer(K::TouchMove, a + (b - a) * f);
             return false;
           }};
@@ -119,8 +161,9 @@ Outcome pauseCommand(const ScriptLine& l) {
 }
 
 Outcome expectObjectCommand(const ScriptLine& l) {
-  SceneObject* o = findScriptObject(l.words[2]);
-  if (!o) return {Error{"no object " + l.words[2] + " in the active scene or the persistent objects"}, {}};
+  auto found = resolveScriptObject(l.words[2]);
+  if (!found) return {Error{found.error()}, {}};
+  SceneObject* o = found.value();
   bool wantActive = l.words[3] == "active";
   if (o->activeInHierarchy() != wantActive)
     return {Error{"expected " + l.words[2] + " " + l.words[3] + ", it is " + (o->activeInHierarchy() ? "active" : "inactive")}, {}};
@@ -178,6 +221,40 @@ std::optional<Vec2> screenPointOf(SceneObject& object) {
 SceneObject* findScriptObject(const std::string& atPath) {
   std::string path = !atPath.empty() && atPath[0] == '@' ? atPath.substr(1) : atPath;
   return World::get().findByPath(path);
+}
+
+void registerScriptObjectKind(const std::string& kind, ScriptObjectResolver resolve, ScriptObjectNamer name) {
+  referenceKinds()[kind] = {std::move(resolve), std::move(name)};
+}
+
+Result<SceneObject*> resolveScriptObject(const std::string& reference) {
+  if (!reference.empty() && reference[0] == '@') {
+    if (SceneObject* o = findScriptObject(reference)) return o;
+    return Error{"no object " + reference + " in the active scene or the persistent objects"};
+  }
+  auto colon = reference.find(':');
+  auto kind = referenceKinds().find(reference.substr(0, colon));
+  if (colon == std::string::npos || kind == referenceKinds().end())
+    return Error{"\"" + reference + "\" is neither @Path nor a reference this program knows"};
+  return kind->second.resolve(reference.substr(colon + 1));
+}
+
+std::optional<std::string> scriptReferenceOf(SceneObject& object) {
+  for (auto& [kind, entry] : referenceKinds())
+    if (auto value = entry.name ? entry.name(object) : std::nullopt) return kind + ":" + *value;
+  const std::string path = object.path();
+  if (World::get().findByPath(path) == &object) return "@" + path;
+  return std::nullopt;
+}
+
+Vec2 referenceToScreen(Vec2 reference) {
+  return {reference.x * static_cast<float>(Screen::width()) / kDesignWidth,
+          (kDesignHeight - reference.y) * static_cast<float>(Screen::height()) / kDesignHeight};
+}
+
+Vec2 screenToReference(Vec2 screen) {
+  return {screen.x * kDesignWidth / static_cast<float>(Screen::width()),
+          kDesignHeight - screen.y * kDesignHeight / static_cast<float>(Screen::height())};
 }
 
 }  // namespace engine

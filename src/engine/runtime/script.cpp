@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <initializer_list>
 #include <sstream>
 
 #include "engine/object/world.h"
@@ -131,12 +133,80 @@ ScriptRunner::Outcome reloadCommand(const ScriptLine& l) {
 const std::map<std::string, std::vector<int>>& scriptCommandArities() {
   // Argument counts after the command word; -1 means "one or more".
   static const std::map<std::string, std::vector<int>> a = {
-      {"wait", {1}},       {"frames", {1}}, {"log", {-1}},     {"tap", {1, 2}},
-      {"drag", {2, 3}},    {"key", {1}},    {"expect", {2, -1}}, {"screenshot", {1}},
-      {"focus", {1}},      {"pause", {1}},  {"reload", {1}},
+      {"wait", {1}},         {"frames", {1}}, {"log", {-1}},       {"tap", {1, 2, 3, 4}},
+      {"drag", {2, 3, 4, 5}}, {"key", {1}},    {"expect", {2, -1}}, {"screenshot", {1}},
+      {"focus", {1}},        {"pause", {1}},  {"reload", {1}},     {"unlock", {1}},
   };
   return a;
 }
+
+namespace {
+
+// "@Path", or a layer's reference "kind:value" (bag:1001); numbers are coordinates.
+bool isObjectWord(const std::string& w) {
+  if (w.size() > 1 && w[0] == '@') return true;
+  auto colon = w.find(':');
+  return colon != std::string::npos && colon > 0 && colon + 1 < w.size() && w[0] != '@';
+}
+
+// The words a pointer target takes from words[i]: 1 for an object, 2 for X Y, 0 when neither.
+std::size_t targetWords(const std::vector<std::string>& w, std::size_t i) {
+  if (i >= w.size()) return 0;
+  if (isObjectWord(w[i])) return 1;
+  return i + 1 < w.size() && isNumber(w[i]) && isNumber(w[i + 1]) ? 2 : 0;
+}
+
+// Nothing after `i`, or one number of seconds that is not negative.
+bool optionalSeconds(const std::vector<std::string>& w, std::size_t i) {
+  return i == w.size() || (i + 1 == w.size() && isNumber(w[i]) && std::strtod(w[i].c_str(), nullptr) >= 0);
+}
+
+// Why a tap, drag or expect line does not fit its command ("" when it fits).
+std::string checkTap(const std::vector<std::string>& w) {
+  const char* usage = "tap takes X Y, @Path or world X Y, then the seconds to hold (optional)";
+  if (w[1] == "world") {
+    bool fits = w.size() >= 4 && isNumber(w[2]) && isNumber(w[3]) && optionalSeconds(w, 4);
+    return fits ? "" : usage;
+  }
+  std::size_t n = targetWords(w, 1);
+  return n && optionalSeconds(w, 1 + n) ? "" : usage;
+}
+
+std::string checkDrag(const std::vector<std::string>& w) {
+  std::size_t from = targetWords(w, 1), to = from ? targetWords(w, 1 + from) : 0;
+  if (from && to && optionalSeconds(w, 1 + from + to)) return "";
+  return "drag takes FROM TO [SECONDS]: each end @Path or X Y (reference pixels), FROM also bag:ITEMID";
+}
+
+std::string checkExpect(const std::vector<std::string>& w) {
+  const std::string& what = w[1];
+  const std::size_t n = w.size() - 1;
+  auto is = [&](std::size_t i, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(), [&](const char* x) { return w[i] == x; });
+  };
+  bool fits = (what == "scene" && n == 2) ||
+              (what == "object" && n == 3 && w[2][0] == '@' && is(3, {"active", "inactive"})) ||
+              (what == "progress" && n == 3 && is(3, {"locked", "unlocked", "won"})) ||
+              (what == "saved" && n == 3 && is(3, {"hint", "answer", "nothing"})) ||
+              (what == "saved" && n == 3 && w[2] == "achievement" && isCount(w[3])) ||
+              (what == "analytics" && n == 3) || (what == "text" && n >= 3 && w[2][0] == '@') ||
+              (what == "machine" && (n == 3 || n == 4) && w[2].size() > 1 && w[2][0] == '@');
+  if (what == "bag" && n == 3) {
+    if (!isCount(w[2])) return "expect bag takes an item id (a whole number), got \"" + w[2] + "\"";
+    if (!isCount(w[3])) return "expect bag takes a count (a whole number), got \"" + w[3] + "\"";
+    return "";
+  }
+  if (what == "stage" && n == 2) return isCount(w[2]) ? "" : "expect stage takes a stage number, got \"" + w[2] + "\"";
+  if (fits) return "";
+  return "expect takes: scene NAME | object @Path active|inactive | progress LEVEL locked|unlocked|won"
+         " | saved LEVEL hint|answer|nothing | saved achievement ID | analytics EVENT MISSION | text @Path TEXT"
+         " | bag ITEMID N | stage N | machine @Path [NAME] STATE";
+}
+
+// Lines that set things up before the game boots, so they stand with the option lines.
+bool isSetupCommand(const std::string& cmd) { return cmd == "unlock"; }
+
+}  // namespace
 
 Result<Script> parseScript(const std::string& text, const std::string& file) {
   Script script;
@@ -162,34 +232,22 @@ Result<Script> parseScript(const std::string& text, const std::string& file) {
     bool fits = false;
     for (int a : arity->second) fits = fits || a == n || (a == -1 && n >= 1);
     if (!fits) return bad(line, "wrong number of arguments for \"" + cmd + "\"");
-    if ((cmd == "wait" || cmd == "frames") && !isNumber(line.words[1])) return bad(line, "expected a number");
-    if (cmd == "reload" && !isCount(line.words[1])) return bad(line, "reload takes a number of loads");
-    if (cmd == "tap" && n == 2 && !(isNumber(line.words[1]) && isNumber(line.words[2])))
-      return bad(line, "tap takes X Y or @Path");
-    if (cmd == "tap" && n == 1 && line.words[1].rfind('@', 0) != 0) return bad(line, "tap takes X Y or @Path");
-    if (cmd == "drag" && (line.words[1][0] != '@' || line.words[2][0] != '@' || (n == 3 && !isNumber(line.words[3]))))
-      return bad(line, "drag takes @From @To [SECONDS]");
-    if (cmd == "key" && line.words[1] != "back") return bad(line, "the only key is \"back\"");
-    if (cmd == "focus" && line.words[1] != "lost" && line.words[1] != "gained")
-      return bad(line, "focus takes lost or gained");
-    if (cmd == "pause" && line.words[1] != "on" && line.words[1] != "off") return bad(line, "pause takes on or off");
-    if (cmd == "expect") {
-      const std::string& what = line.words[1];
-      if (what == "scene" && n == 2) {
-      } else if (what == "object" && n == 3 && line.words[2][0] == '@' &&
-                 (line.words[3] == "active" || line.words[3] == "inactive")) {
-      } else if (what == "progress" && n == 3 &&
-                 (line.words[3] == "locked" || line.words[3] == "unlocked" || line.words[3] == "won")) {
-      } else if (what == "saved" && n == 3 &&
-                 (line.words[3] == "hint" || line.words[3] == "answer" || line.words[3] == "nothing")) {
-      } else if (what == "saved" && n == 3 && line.words[2] == "achievement" && isCount(line.words[3])) {
-      } else if (what == "analytics" && n == 3) {
-      } else if (what == "text" && n >= 3 && line.words[2][0] == '@') {
-      } else {
-        return bad(line, "expect takes: scene NAME | object @Path active|inactive | progress LEVEL locked|unlocked|won"
-                         " | saved LEVEL hint|answer|nothing | saved achievement ID | analytics EVENT MISSION | text @Path TEXT");
-      }
+    if (isSetupCommand(cmd)) {
+      if (!script.commands.empty())
+        return bad(line, cmd + " must come before the first command: it sets the progress the game boots with");
+      script.setup.push_back(std::move(line));
+      continue;
     }
+    std::string why;
+    if ((cmd == "wait" || cmd == "frames") && !isNumber(line.words[1])) why = "expected a number";
+    if (cmd == "reload" && !isCount(line.words[1])) why = "reload takes a number of loads";
+    if (cmd == "tap") why = checkTap(line.words);
+    if (cmd == "drag") why = checkDrag(line.words);
+    if (cmd == "key" && line.words[1] != "back") why = "the only key is \"back\"";
+    if (cmd == "focus" && line.words[1] != "lost" && line.words[1] != "gained") why = "focus takes lost or gained";
+    if (cmd == "pause" && line.words[1] != "on" && line.words[1] != "off") why = "pause takes on or off";
+    if (cmd == "expect") why = checkExpect(line.words);
+    if (!why.empty()) return bad(line, why);
     script.commands.push_back(std::move(line));
   }
   return script;
@@ -203,6 +261,26 @@ Result<Script> loadScript(const std::string& path) {
 
 void ScriptRunner::registerCommand(const std::string& name, Command command) { commands()[name] = std::move(command); }
 
+namespace {
+std::map<std::string, ScriptRunner::SetupCommand>& setupCommands() {
+  static std::map<std::string, ScriptRunner::SetupCommand> c;
+  return c;
+}
+}  // namespace
+
+void ScriptRunner::registerSetupCommand(const std::string& name, SetupCommand command) {
+  setupCommands()[name] = std::move(command);
+}
+
+Status runScriptSetup(const Script& script) {
+  for (const ScriptLine& line : script.setup) {
+    auto it = setupCommands().find(line.words[0]);
+    if (it == setupCommands().end())
+      return Error{where(script.file, line) + ": \"" + line.words[0] + "\" is not available in this program"};
+    if (Status st = it->second(line); !st) return Error{where(script.file, line) + ": " + st.error()};
+  }
+  return Status::success();
+}
 
 bool ScriptRunner::hasCommand(const std::string& name) { return commands().count(name) > 0; }
 

@@ -1,14 +1,18 @@
 #pragma once
 // Headless scripts: one command a line, '#' starts a comment.
 //   option --level s1          (only before the first command: acts as a command-line option)
+//   unlock LEVEL               (only before the first command: progress set before the game boots)
 //   wait SECONDS | frames N | log TEXT | expect scene NAME
-//   tap X Y | tap @Path | drag @A @B [SECONDS] | key back | screenshot FILE.png
+//   tap TARGET [SECONDS] | tap world X Y [SECONDS] | drag FROM TO [SECONDS] | key back
+//     (TARGET, FROM, TO: X Y in reference pixels, @Path, or a layer's reference such as bag:ITEMID)
+//   screenshot FILE.png
 //   focus lost|gained | pause on|off | reload N (the active scene, N times, one load a frame)
 //   expect object @Path active|inactive | expect progress LEVEL locked|unlocked|won
 //   expect text @Path TEXT (the object's Text shows TEXT, its words joined by single spaces)
 //   expect saved LEVEL hint|answer|nothing (the save file holds it unlocked; nothing: neither)
 //   expect saved achievement ID (the save file holds that achievement earned, once)
 //   expect analytics EVENT MISSION (the simulated plugin logged that report)
+//   expect bag ITEMID N | expect stage N | expect machine @Path [NAME] STATE
 // The runner parses the whole format; each layer registers the commands it implements. A
 // command may span frames (it returns a continuation polled once per frame). A failed command
 // ends the run and names the script line.
@@ -30,6 +34,7 @@ struct ScriptLine {
 struct Script {
   std::string file;
   std::vector<std::string> options;  // from "option" lines, split into words
+  std::vector<ScriptLine> setup;     // lines that run before the game boots (unlock)
   std::vector<ScriptLine> commands;
 };
 
@@ -50,6 +55,9 @@ class ScriptRunner {
   // Commands every runner knows; layers add theirs at start-up (tap, drag, screenshot, ...).
   static void registerCommand(const std::string& name, Command command);
   static bool hasCommand(const std::string& name);
+  // Setup commands run once, before the game boots (runScriptSetup); layers register them.
+  using SetupCommand = std::function<Status(const ScriptLine& line)>;
+  static void registerSetupCommand(const std::string& name, SetupCommand command);
 
   explicit ScriptRunner(Script script);
 
@@ -67,6 +75,10 @@ class ScriptRunner {
   Continuation pending_;
   std::string failure_;
 };
+
+// Runs the script's setup lines in order, before the game boots; the error names the line
+// ("file:line: unlock s99: reason").
+Status runScriptSetup(const Script& script);
 
 // The words a command understands, for parse-time checks: name -> allowed argument counts.
 const std::map<std::string, std::vector<int>>& scriptCommandArities();

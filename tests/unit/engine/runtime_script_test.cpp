@@ -15,15 +15,21 @@ using namespace engine;
 
 namespace {
 
-TEST(ScriptParse, OptionsCommandsAndComments) {
+// Option and unlock lines are kept apart for the run's start; pointer targets are objects, a
+// layer's references or coordinates, in any mix.
+TEST(ScriptParse, OptionsSetupCommandsAndComments) {
   auto s = parseScript(
-      "# walkthrough\noption --level s1\noption --ads debug\n\nwait 0.5\ntap 320 568  # centre\n"
-      "tap @Room/Door\ndrag @Bag/Item0 @Room/Lock 0.4\nlog \"hello world\" again\nexpect object @Room/Door inactive\n",
+      "# walkthrough\noption --level s1\nunlock s2\noption --ads debug\n\nwait 0.5\ntap 320 568  # centre\n"
+      "tap @Room/Door\ndrag @Bag/Item0 @Room/Lock 0.4\nlog \"hello world\" again\nexpect object @Room/Door inactive\n"
+      "tap world -1.5 2\ntap @Room/Door 0.25\ndrag 10 20 @Room/Lock\ndrag bag:1001 300.5 400 0.6\n"
+      "expect bag 1001 0\nexpect machine @Room/Door Lid Open\nexpect stage 2\n",
       "w.script");
   ASSERT_TRUE(s.ok()) << s.error();
   EXPECT_EQ(s->options, (std::vector<std::string>{"--level", "s1", "--ads", "debug"}));
-  ASSERT_EQ(s->commands.size(), 6u);
-  EXPECT_EQ(s->commands[0].number, 5);
+  ASSERT_EQ(s->setup.size(), 1u);
+  EXPECT_EQ(s->setup[0].words, (std::vector<std::string>{"unlock", "s2"}));
+  ASSERT_EQ(s->commands.size(), 13u);
+  EXPECT_EQ(s->commands[0].number, 6);
   EXPECT_EQ(s->commands[1].words, (std::vector<std::string>{"tap", "320", "568"}));
   EXPECT_EQ(s->commands[4].words, (std::vector<std::string>{"log", "hello world", "again"}));
 }
@@ -37,8 +43,18 @@ TEST(ScriptParse, ErrorsNameTheLine) {
       {"wait soon\n", "expected a number"},
       {"frames 2\noption --mouse\n", "s:2: option --mouse: option lines must come before"},
       {"jump 3\n", "unknown command \"jump\""},
-      {"tap Door\n", "tap takes X Y or @Path"},
-      {"drag @A B\n", "drag takes @From @To"},
+      {"tap Door\n", "tap takes X Y, @Path or world X Y"},
+      {"drag @A B\n", "drag takes FROM TO [SECONDS]"},
+      {"drag @A 10\n", "drag takes FROM TO [SECONDS]"},
+      {"drag bag:7 @B soon\n", "drag takes FROM TO [SECONDS]"},
+      {"tap @A -1\n", "tap takes X Y, @Path or world X Y"},
+      {"tap world 1 two\n", "tap takes X Y, @Path or world X Y"},
+      {"tap 1 2 3 4\n", "tap takes X Y, @Path or world X Y"},
+      {"expect bag 7\n", "expect takes"},
+      {"expect bag seven 1\n", "expect bag takes an item id"},
+      {"expect machine Door Open\n", "expect takes"},
+      {"frames 1\nunlock s2\n", "s:2: unlock s2: unlock must come before the first command"},
+      {"unlock\n", "wrong number of arguments for \"unlock\""},
       {"key home\n", "the only key is \"back\""},
       {"focus away\n", "focus takes lost or gained"},
       {"pause\n", "wrong number of arguments for \"pause\""},
