@@ -5,7 +5,6 @@
 //   otlevel fsm-dot [--assets DIR] SCENE         prints the scene's state machines as a Graphviz graph
 // SCENE is a scene name (assets/Scenes/NAME.json) or the path of a scene file. Exit status 0 when
 // everything is fine, 1 when a scene has problems, 2 for bad usage.
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>

@@ -12,6 +12,7 @@ std::string hintForLoaderReason(const std::string& reason) {
     return "add the file under Resources/ or correct the path (without the extension)";
   if (has("unknown variable") || has("unknown global variable"))
     return "declare the variable in the machine's \"variables\" (or Resources/FsmGlobals.json)";
+  if (has("has no method")) return "call a method the class declares (its reflect lists them) or mend the name";
   if (has("picture tiles")) return "write one tile per level with tools/stage_scene.py";
   if (has("is sent but no state machine listens")) return "add a transition on the event or mend its name";
   if (has("state")) return "name a state of the same machine";

@@ -12,7 +12,6 @@ class SchemaSet {
  public:
   // Reads every *.schema.json of dir. A schema that does not parse is a finding.
   Findings load(const std::string& dir);
-  bool has(const std::string& name) const { return schemas_.count(name) > 0; }
   // What in `value` (read from `file`) breaks the schema file `name` ("scene.schema.json").
   Findings check(const engine::Json& value, const std::string& name, const std::string& file) const;
 
