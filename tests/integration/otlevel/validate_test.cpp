@@ -134,6 +134,16 @@ const Fault kFaults[] = {
      "Resources/Configs/BagItemCfg.json: /0/UseTarget/0: item 1 is used on \"Window\", which names no object of scene Level1"},
     {"CombinationUnknown", "Resources/Configs/BagItemCfg.json", R"("IsCanCombine": false)", R"("IsCanCombine": true)",
      "/0/CombineItemID: no combination 0; fix: add a row with ID 0 to Configs/BagItemCombineCfg.json"},
+    {"RowValueOfTheWrongType", "Resources/Configs/TipCfg.json", R"("en": "The key opens the door.")", R"("en": 3)",
+     "Resources/Configs/TipCfg.json: /0/LangTxt/en: expected a string, got an integer, so the game cannot read the table"},
+    {"RowSwitchNotABoolean", "Resources/Configs/BagItemCfg.json", R"("IsCanCombine": false)", R"("IsCanCombine": "no")",
+     "Resources/Configs/BagItemCfg.json: /0/IsCanCombine: IsCanCombine is \"no\", not true or false"},
+    {"ComponentTypeNotAString", "Scenes/Level1.json", R"({"type": "Camera"})", R"({"type": {"class": "Camera"}})",
+     "Scenes/Level1.json: /objects/0/components/0/type: is object"},
+    {"ObjectNameNotAString", "Scenes/Level1.json", R"({"name": "Door", )", R"({"name": 7, )",
+     "Scenes/Level1.json: /objects/1/children/0/name: is integer 7, expected string"},
+    {"EmptyLevelItemId", "Resources/Configs/LevelItemCfg.json", R"("ID": "s1")", R"("ID": "")",
+     "Resources/Configs/LevelItemCfg.json: /0/ID: no level \"\"; fix: add a row with ID \"\" to Configs/LevelCfg.json"},
     {"MissingTable", "Resources/Configs/BagItemCombineCfg.json", "[]", "{}", "Resources/Configs/BagItemCombineCfg.json: /: the table is not a list of rows"},
 };
 

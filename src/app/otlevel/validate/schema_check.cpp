@@ -1,6 +1,7 @@
 #include "schema_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -22,7 +23,7 @@ std::string typeOf(const Json& v) {
 bool typeMatches(const Json& v, const std::string& type) {
   std::string actual = typeOf(v);
   return actual == type || (type == "number" && actual == "integer") ||
-         (type == "integer" && v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<long long>(v.get<double>())));
+         (type == "integer" && v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>());
 }
 
 bool typesMatch(const Json& v, const Json& type) {

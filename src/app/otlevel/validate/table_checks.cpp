@@ -2,6 +2,11 @@
 
 #include <set>
 
+#include "data/achievement_cfg.h"
+#include "data/bag_item_cfg.h"
+#include "data/hint_cfg.h"
+#include "data/json_mapper.h"
+#include "data/level_cfg.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 
@@ -14,6 +19,29 @@ constexpr const char* kItemAtlas = "SpriteAtlas/ItemAtlas";
 
 std::string text(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
+// The mapper's place "[2].LangTxt.en" as the JSON pointer "/2/LangTxt/en".
+std::string pointerOfPlace(const std::string& place) {
+  std::string out;
+  for (char c : place) {
+    if (c == '[' || c == '.') out += '/';
+    else if (c != ']') out += c;
+  }
+  return out;
+}
+
+// The rows read as the game reads them: a value of the wrong type makes the game drop the table.
+template <class Record>
+void checkRowTypes(const ContentTree& tree, const char* table, Findings& out) {
+  const ContentFile* t = tree.table(table);
+  if (!t || !t->json.is_array()) return;
+  std::vector<Record> rows;
+  try {
+    json_mapper::read(t->json, rows, "");
+  } catch (const json_mapper::MappingError& e) {
+    out.push_back({t->rel, pointerOfPlace(e.place), e.reason + ", so the game cannot read the table", "write a value of the expected type"});
+  }
+}
+
 class TableChecker {
  public:
   TableChecker(const ContentTree& tree, const std::map<std::string, SceneUses>& uses) : tree_(tree), uses_(uses) {}
@@ -25,6 +53,13 @@ class TableChecker {
                               "add it (a list of rows; [] when there are none)"});
       else if (!t->json.is_array()) out_.push_back({t->rel, "", "the table is not a list of rows", "write it as [ {row}, ... ]"});
     }
+    checkRowTypes<LevelVo>(tree_, "LevelCfg", out_);
+    checkRowTypes<TipVo>(tree_, "TipCfg", out_);
+    checkRowTypes<AnswerVo>(tree_, "AnswerCfg", out_);
+    checkRowTypes<LevelItemCfg>(tree_, "LevelItemCfg", out_);
+    checkRowTypes<AchievementMap>(tree_, "AchievementCfg", out_);
+    checkRowTypes<BagItemVo>(tree_, "BagItemCfg", out_);
+    checkRowTypes<BagItemCombineVo>(tree_, "BagItemCombineCfg", out_);
     indexKeys();
     checkLevels();
     checkHints("TipCfg", "hint");
@@ -69,8 +104,10 @@ class TableChecker {
       if (row.contains("Order") && row["Order"].is_number_integer()) levelNumbers_.insert(std::to_string(row["Order"].get<int>() + 1));
     });
     // Sounds by id are files of the game configuration's audio folder.
-    if (auto settings = engine::loadJsonFile(tree_.root + "/Resources/BNConfig.json"); settings && settings.value().is_object())
-      audioRoot_ = settings.value().value("m_AudioRootPath", audioRoot_);
+    auto settings = engine::loadJsonFile(tree_.root + "/Resources/BNConfig.json");
+    const Json config = settings ? settings.value() : Json();
+    if (config.is_object() && config.contains("m_AudioRootPath") && config["m_AudioRootPath"].is_string())
+      audioRoot_ = config["m_AudioRootPath"].get<std::string>();
     for (auto& atlas : tree_.atlases)
       if (atlas.resource == kItemAtlas && atlas.json.contains("sprites") && atlas.json["sprites"].is_array())
         for (auto& s : atlas.json["sprites"])
@@ -81,11 +118,20 @@ class TableChecker {
     out_.push_back({f.rel, path, std::move(message), std::move(hint)});
   }
 
+  // A switch of a row: false when left out; a value that is not true or false is a finding.
+  bool flag(const ContentFile& f, const std::string& at, const Json& row, const char* key) {
+    if (!row.contains(key)) return false;
+    if (row[key].is_boolean()) return row[key].get<bool>();
+    add(f, at + "/" + key, std::string(key) + " is " + row[key].dump() + ", not true or false", "write true or false");
+    return false;
+  }
+
   void needKey(const ContentFile& f, const std::string& path, const Json& value, const std::set<std::string>& keys,
                const std::string& what, const std::string& table, const std::string& column) {
     if (keys.count(text(value))) return;
-    add(f, path, "no " + what + " " + text(value), "add a row with " + column + " " + text(value) + " to Configs/" + table +
-                                                         ".json or use one of " + listOf(sorted(keys)));
+    std::string shown = text(value).empty() ? "\"\"" : text(value);
+    add(f, path, "no " + what + " " + shown,
+        "add a row with " + column + " " + shown + " to Configs/" + table + ".json or use one of " + listOf(sorted(keys)));
   }
 
   void needSprite(const ContentFile& f, const std::string& path, const Json& value) {
@@ -132,7 +178,8 @@ class TableChecker {
     rows("LevelItemCfg", [&](const ContentFile& f, const Json& row, const std::string& at) {
       if (!row.contains("ID")) return;
       needKey(f, at + "/ID", row["ID"], levelIds_, "level", "LevelCfg", "ID");
-      std::string number = text(row["ID"]).substr(1);
+      std::string id = text(row["ID"]);
+      std::string number = id.empty() ? "" : id.substr(1);  // "s3" is level 3
       int awarded = 0;
       rows("AchievementCfg", [&](const ContentFile&, const Json& a, const std::string&) {
         awarded += a.contains("Level") && text(a["Level"]) == number ? 1 : 0;
@@ -175,10 +222,10 @@ class TableChecker {
       if (row.contains("IconUrl") && !itemIcons_.count(text(row["IconUrl"])))
         add(f, at + "/IconUrl", "no icon \"" + text(row["IconUrl"]) + "\" in " + kItemAtlas,
             "add the icon to the atlas (otlevel pack-atlas) or use one of " + listOf(sorted(itemIcons_)));
-      if (row.value("IsCanCombine", false) && row.contains("CombineItemID"))
+      if (flag(f, at, row, "IsCanCombine") && row.contains("CombineItemID"))
         needKey(f, at + "/CombineItemID", row["CombineItemID"], combineIds_, "combination", "BagItemCombineCfg", "ID");
       if (row.contains("Sound")) needSound(f, at + "/Sound", row["Sound"]);
-      if (row.value("IsShow", false) && row.contains("ShowUrl")) needSprite(f, at + "/ShowUrl", row["ShowUrl"]);
+      if (flag(f, at, row, "IsShow") && row.contains("ShowUrl")) needSprite(f, at + "/ShowUrl", row["ShowUrl"]);
       if (row.contains("CustomTemplate") && !text(row["CustomTemplate"]).empty() &&
           !engine::Resources::exists(text(row["CustomTemplate"]), {".json"}))
         add(f, at + "/CustomTemplate", "no template \"" + text(row["CustomTemplate"]) + "\"", "add the template under Resources/ or clear the field");
