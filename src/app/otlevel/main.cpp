@@ -1,12 +1,10 @@
 // otlevel: tools for level authors.
-//   otlevel validate [--assets DIR] [SCENE...]   checks scenes (every scene when none is named):
-//       unknown classes, fields, actions, variables and states, dangling references, missing
-//       resources, events that actions send but no state machine of the scene listens to, and
-//       level select's picture tiles differing in number from the levels of the level table
+//   otlevel validate [ASSETS_DIR] [SCENE...]     checks the content tree (validate/validate_command.h):
+//       every file against its schema and the class registry, every link between scenes and
+//       tables; with scenes named, only those scenes. --assets DIR is the same as ASSETS_DIR.
 //   otlevel fsm-dot [--assets DIR] SCENE         prints the scene's state machines as a Graphviz graph
 // SCENE is a scene name (assets/Scenes/NAME.json) or the path of a scene file. Exit status 0 when
 // everything is fine, 1 when a scene has problems, 2 for bad usage.
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -17,14 +15,14 @@
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 #include "registration.h"
-#include "stage_tile_check.h"
+#include "validate/validate_command.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: otlevel validate [--assets DIR] [SCENE...]\n"
+    "usage: otlevel validate [ASSETS_DIR] [SCENE...]\n"
     "       otlevel fsm-dot [--assets DIR] SCENE\n";
 
 struct Options {
@@ -43,6 +41,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.assets = args[i];
     } else if (args[i].rfind("--", 0) == 0) {
       return false;
+    } else if (o.command == "validate" && namesContentTree(args[i])) {
+      o.assets = args[i];
     } else {
       o.scenes.push_back(args[i]);
     }
@@ -57,15 +57,6 @@ std::pair<std::string, std::string> sceneFile(const Options& o, const std::strin
   return {o.assets + "/Scenes/" + scene + ".json", scene};
 }
 
-std::vector<std::string> allScenes(const Options& o) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (auto& entry : fs::directory_iterator(o.assets + "/Scenes", ec))
-    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +65,11 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
+  if (o.command == "validate")
+    if (auto problem = contentTreeProblem(o.assets)) {
+      std::cerr << "otlevel validate: " << *problem << "\n" << kUsage;
+      return 2;
+    }
   // Loader messages go into the report, not around it.
   engine::log::setStderrLevel(engine::LogLevel::Error);
   registerValidatedLibraries();
@@ -92,16 +88,5 @@ int main(int argc, char** argv) {
     std::cout << report.dot;
     return 0;
   }
-  if (o.scenes.empty()) o.scenes = allScenes(o);
-  int bad = 0;
-  for (auto& scene : o.scenes) {
-    auto [file, name] = sceneFile(o, scene);
-    auto report = engine::inspectSceneFile(file, name);
-    for (auto& p : checkStageTiles(file)) report.problems.push_back(p);
-    for (auto& p : report.problems) std::cout << p << "\n";
-    if (report.problems.empty()) std::cout << "ok " << name << " (" << report.machineCount << " state machines)\n";
-    else ++bad;
-  }
-  if (bad) std::cout << bad << " of " << o.scenes.size() << " scenes have problems\n";
-  return bad ? 1 : 0;
+  return runValidate(o.assets, o.scenes);
 }

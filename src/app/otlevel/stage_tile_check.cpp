@@ -47,6 +47,5 @@ std::vector<std::string> checkStageTiles(const std::string& file) {
   std::size_t levels = LevelVoCfgMgr::SP().ItemTable().size();
   if (tiles == levels) return {};
   return {file + ": level select holds " + std::to_string(tiles) + " picture tiles (MZStageItem) for the " +
-          std::to_string(levels) + " levels of Configs/LevelCfg, so the game fills in none; " +
-          "tools/stage_scene.py writes one tile per level"};
+          std::to_string(levels) + " levels of Configs/LevelCfg, so the game fills in none"};
 }

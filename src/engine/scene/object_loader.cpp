@@ -27,7 +27,7 @@ bool isKnownKey(const std::string& key) {
 bool wantsUIRect(const Json& entry) {
   if (!entry.contains("components") || !entry["components"].is_array()) return false;
   for (auto& c : entry["components"])
-    if (c.is_object() && c.value("type", "") == "UIRect") return true;
+    if (c.is_object() && c.contains("type") && c["type"] == "UIRect") return true;
   return false;
 }
 
@@ -63,7 +63,9 @@ class Builder {
       inner.resolveObject = [root](const std::string& p) { return p.empty() || p == "." ? root : root->find(p); };
       if (auto st = inner.runFixups(); !st) return Error{st.error()};
     } else {
-      o = World::get().createUnderConstruction(entry.value("name", "GameObject"), parent, wantsUIRect(entry),
+      // A name of another type is refused below; it must not throw here first.
+      bool named = entry.contains("name") && entry["name"].is_string();
+      o = World::get().createUnderConstruction(named ? entry["name"].get<std::string>() : "GameObject", parent, wantsUIRect(entry),
                                                parent ? nullptr : scene_);
       created_.emplace_back(o);
     }
