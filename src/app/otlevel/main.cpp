@@ -16,6 +16,7 @@
 #include "engine/fsm/fsm_install.h"
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
+#include "authoring_commands.h"
 #include "registration.h"
 #include "stage_tile_check.h"
 
@@ -26,6 +27,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: otlevel validate [--assets DIR] [SCENE...]\n"
     "       otlevel fsm-dot [--assets DIR] SCENE\n";
+
+// The authoring commands (walkthrough, new-level, answers, pack-atlas) live in files of their own.
+int runAuthoring(int argc, char** argv) {
+  auto command = authoringCommand(argv[1]);
+  return command(Args(argv + 2, argv + argc));
+}
 
 struct Options {
   std::string command;
@@ -69,9 +76,10 @@ std::vector<std::string> allScenes(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && authoringCommand(argv[1])) return runAuthoring(argc, argv);
   Options o;
   if (!parse(argc, argv, o)) {
-    std::cerr << kUsage;
+    std::cerr << kUsage << kAuthoringUsage;
     return 2;
   }
   // Loader messages go into the report, not around it.
