@@ -15,10 +15,18 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Needs {
+  std::string refused;  // a value that is not a plain name, with its line
   std::string player = "otgame";
   std::string after;     // a script to play first
   std::string progress;  // a progress JSON to start from
 };
+
+// A script names programs and files only by plain names inside the tools' and the scripts'
+// folders, never by a path that leads elsewhere.
+bool plainName(const std::string& v, bool allowFolders) {
+  static const std::regex kName(R"([\w.-]+)"), kPath(R"([\w.-]+(/[\w.-]+)*)");
+  return v.find("..") == std::string::npos && std::regex_match(v, allowFolders ? kPath : kName);
+}
 
 // The `# player|after|progress VALUE` lines of the script's opening comments.
 Needs readNeeds(const fs::path& script) {
@@ -30,6 +38,10 @@ Needs readNeeds(const fs::path& script) {
     if (line[0] != '#') break;
     std::smatch m;
     if (!std::regex_match(line, m, kNeed)) continue;
+    if (!plainName(m[2], m[1] == "progress")) {
+      needs.refused = "\"" + line + "\": name a file inside the walkthroughs' folder, or the player by its name";
+      break;
+    }
     if (m[1] == "player") needs.player = m[2];
     else if (m[1] == "after") needs.after = m[2];
     else needs.progress = m[2];
@@ -138,6 +150,10 @@ WalkthroughRun runWalkthrough(const WalkthroughSetup& setup, const fs::path& scr
     return finish(r);
   }
   Needs needs = readNeeds(script);
+  if (!needs.refused.empty()) {
+    r.failure = needs.refused;
+    return finish(r);
+  }
   auto player = findTool(setup.tools, needs.player);
   if (!player) {
     r.failure = "no " + needs.player + " next to otlevel (" + setup.tools.string() + ")";
