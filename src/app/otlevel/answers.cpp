@@ -4,6 +4,7 @@
 // LEVEL is the AnswerCfg LevelID (a level's AnswerID), PAGE counts that level's AnswerCfg records
 // from 1, and the page is written where the record's TipImg points (Resources/TIPIMG.png). The
 // ring goes on X Y, or on the next `tap X Y` of the script after the screenshot.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -135,11 +136,7 @@ bool writePages(const ToolOptions& o, const WalkthroughSetup& setup, const fs::p
 
 int answersCommand(const Args& args) {
   ToolOptions o;
-  std::string error;
-  if (!parseToolOptions(args, {"--assets", "--scripts", "--work"}, o, error)) {
-    std::cerr << "otlevel answers: " << error << "\n";
-    return 2;
-  }
+  if (auto done = parseToolOptions("answers", args, o, 0, SIZE_MAX)) return *done;
   std::string answersFile = (fs::path(o.assets) / "Resources" / "Configs" / "AnswerCfg.json").string();
   auto answers = engine::loadJsonFile(answersFile);
   if (!answers) {

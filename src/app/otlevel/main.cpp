@@ -4,6 +4,7 @@
 //       resources, events that actions send but no state machine of the scene listens to, and
 //       level select's picture tiles differing in number from the levels of the level table
 //   otlevel fsm-dot [--assets DIR] SCENE         prints the scene's state machines as a Graphviz graph
+//   otlevel walkthrough | new-level | answers | pack-atlas   the authoring commands (authoring_commands.h)
 // SCENE is a scene name (assets/Scenes/NAME.json) or the path of a scene file. Exit status 0 when
 // everything is fine, 1 when a scene has problems, 2 for bad usage.
 #include <algorithm>
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && authoringCommand(argv[1])) return runAuthoring(argc, argv);
   Options o;
   if (!parse(argc, argv, o)) {
-    std::cerr << kUsage << kAuthoringUsage;
+    std::cerr << kUsage << authoringUsage();
     return 2;
   }
   // Loader messages go into the report, not around it.

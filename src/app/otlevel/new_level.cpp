@@ -71,11 +71,7 @@ int fail(const std::string& message) {
 
 int newLevelCommand(const Args& args) {
   ToolOptions o;
-  std::string error;
-  if (!parseToolOptions(args, {"--assets", "--scripts"}, o, error) || o.names.size() != 1) {
-    std::cerr << "otlevel new-level: " << (error.empty() ? "give the level's number, e.g. otlevel new-level 3" : error) << "\n";
-    return 2;
-  }
+  if (auto done = parseToolOptions("new-level", args, o, 1, 1)) return *done;
   const std::string& arg = o.names[0];
   if (arg.empty() || arg.size() > 4 || !std::all_of(arg.begin(), arg.end(), ::isdigit) || std::stoi(arg) < 1) {
     std::cerr << "otlevel new-level: \"" << arg << "\" is not a level number (1 to 9999)\n";

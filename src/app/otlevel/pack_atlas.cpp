@@ -170,12 +170,7 @@ engine::Result<PackedAtlas> packAtlas(const std::string& assets, const std::stri
 
 int packAtlasCommand(const Args& args) {
   ToolOptions o;
-  std::string error;
-  if (!parseToolOptions(args, {"--assets"}, o, error) || o.names.size() != 1) {
-    std::cerr << "otlevel pack-atlas: " << (error.empty() ? "name one atlas, e.g. otlevel pack-atlas ItemAtlas" : error)
-              << "\n";
-    return 2;
-  }
+  if (auto done = parseToolOptions("pack-atlas", args, o, 1, 1)) return *done;
   auto packed = packAtlas(o.assets, o.names[0]);
   if (!packed) {
     std::cerr << "otlevel pack-atlas: " << packed.error() << "\n";

@@ -2,6 +2,7 @@
 // a fresh data folder, and prints a table of script, result, frames and seconds.
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 
@@ -34,11 +35,7 @@ std::vector<fs::path> scriptsToRun(const ToolOptions& o) {
 
 int walkthroughCommand(const Args& args) {
   ToolOptions o;
-  std::string error;
-  if (!parseToolOptions(args, {"--assets", "--scripts", "--work"}, o, error)) {
-    std::cerr << "otlevel walkthrough: " << error << "\n";
-    return 2;
-  }
+  if (auto done = parseToolOptions("walkthrough", args, o, 0, SIZE_MAX)) return *done;
   auto scripts = scriptsToRun(o);
   if (scripts.empty()) {
     std::cerr << "otlevel walkthrough: no walkthroughs (*.script) in " << o.scripts << "\n";
