@@ -1,5 +1,7 @@
 #include "level_scaffold.h"
 
+#include <regex>
+
 namespace {
 
 std::string svg(int w, int h, const std::string& body) {
@@ -46,57 +48,52 @@ engine::Json sprite(const std::string& path, int order = 0) {
   return {{"type", "SpriteRenderer"}, {"sprite", path}, {"sortingLayerName", "Items"}, {"sortingOrder", order}};
 }
 
-engine::Json scene(int n, int itemId) {
+using engine::Json;
+
+Json state(const std::string& name, Json actions = Json::array(), Json transitions = nullptr) {
+  Json s = {{"name", name}};
+  if (!actions.empty()) s["actions"] = std::move(actions);
+  if (!transitions.is_null()) s["transitions"] = std::move(transitions);
+  return s;
+}
+
+// An object at design pixels of its stage with a sprite, a collider the sprite's size and a machine.
+Json thing(const std::string& name, int x, int y, const std::string& picture, int order, Json states) {
+  return {{"name", name},
+          {"components", Json::array({{{"type", "Transform"}, {"positionPx", {x, y}}}, sprite(picture, order),
+                                      {{"type", "BoxCollider2D"}}})},
+          {"stateMachines", Json::array({{{"name", name}, {"states", std::move(states)}}})}};
+}
+
+Json scene(int n, int itemId) {
   std::string art = "Levels/Level" + std::to_string(n) + "/";
-  using engine::Json;
   auto background = [&](const std::string& name) {
     return Json{{"name", "Background"},
                 {"components", Json::array({{{"type", "SpriteRenderer"}, {"sprite", art + name}, {"sortingLayerName", "Background"}}})}};
   };
-  // Colliders without a size cover their sprites; positions are the pixels a walkthrough taps.
-  Json box = {{"name", "Box"},
-              {"components", Json::array({{{"type", "Transform"}, {"positionPx", {320, 760}}}, sprite(art + "BoxClosed"),
-                                          {{"type", "BoxCollider2D"}}})},
-              {"stateMachines", Json::array({{{"name", "Box"},
-                                              {"states", Json::array({
-                                                  {{"name", "Closed"},
-                                                   {"actions", Json::array({{{"type", "BNClickEvent"}, {"Event", "TAP"}}})},
-                                                   {"transitions", {{"TAP", "Opening"}}}},
-                                                  {{"name", "Opening"},
-                                                   {"actions", Json::array({{{"type", "SetSprite"}, {"sprite", art + "BoxOpen"}},
-                                                                            {{"type", "ActivateObject"},
-                                                                             {"gameObject", {{"ref", "Stage1/Key"}}},
-                                                                             {"activate", true}}})},
-                                                   {"transitions", {{"FINISHED", "Open"}}}},
-                                                  {{"name", "Open"}}})}}})}};
-  Json key = {{"name", "Key"},
-              {"active", false},
-              {"components", Json::array({{{"type", "Transform"}, {"positionPx", {320, 640}}},
-                                          sprite("SpriteAtlas/ItemAtlas#Key", 1), {{"type", "BoxCollider2D"}}})},
-              {"stateMachines", Json::array({{{"name", "Key"},
-                                              {"states", Json::array({
-                                                  {{"name", "Wait"},
-                                                   {"actions", Json::array({{{"type", "BNPickUpItem"},
-                                                                             {"ItemID", itemId},
-                                                                             {"IsExecute", false},
-                                                                             {"PickUpEvent", "PICKED"}}})},
-                                                   {"transitions", {{"PICKED", "Taken"}}}},
-                                                  {{"name", "Taken"}, {"actions", Json::array({{{"type", "BNDestroySelf"}}})}}})}}})}};
-  Json door = {{"name", "Door"},
-               {"components", Json::array({{{"type", "Transform"}, {"positionPx", {320, 560}}}, sprite(art + "DoorClosed"),
-                                           {{"type", "BoxCollider2D"}}})},
-               {"stateMachines", Json::array({{{"name", "Door"},
-                                               {"states", Json::array({
-                                                   {{"name", "Locked"},
-                                                    {"actions", Json::array({{{"type", "BNItemDrop"}, {"isDeleteItem", true}, {"Event", "UNLOCK"}}})},
-                                                    {"transitions", {{"UNLOCK", "Opening"}}}},
-                                                   {{"name", "Opening"},
-                                                    {"actions", Json::array({{{"type", "SetSprite"}, {"sprite", art + "DoorOpen"}},
-                                                                             {{"type", "BNAudioIDPlay"}, {"audioID", "Unlock"}},
-                                                                             {{"type", "Wait"}, {"time", 0.6}, {"finishEvent", "OPENED"}}})},
-                                                    {"transitions", {{"OPENED", "Won"}}}},
-                                                   {{"name", "Won"},
-                                                    {"actions", Json::array({{{"type", "BNGameWin"}, {"sprite", "UI/Result/TagEscaped"}}})}}})}}})}};
+  auto act = [](const std::string& type, const Json& fields = Json::object()) {
+    Json a = {{"type", type}};
+    a.update(fields);
+    return a;
+  };
+  Json box = thing("Box", 320, 760, art + "BoxClosed", 0, Json::array({
+      state("Closed", {act("BNClickEvent", {{"Event", "TAP"}})}, {{"TAP", "Opening"}}),
+      state("Opening", {act("SetSprite", {{"sprite", art + "BoxOpen"}}),
+                        act("ActivateObject", {{"gameObject", {{"ref", "Stage1/Key"}}}, {"activate", true}})},
+            {{"FINISHED", "Open"}}),
+      state("Open")}));
+  // The key waits hidden in the box.
+  Json key = {{"name", "Key"}, {"active", false}};
+  key.update(thing("Key", 320, 640, "SpriteAtlas/ItemAtlas#Key", 1, Json::array({
+      state("Wait", {act("BNPickUpItem", {{"ItemID", itemId}, {"IsExecute", false}, {"PickUpEvent", "PICKED"}})},
+            {{"PICKED", "Taken"}}),
+      state("Taken", {act("BNDestroySelf")})})));
+  Json door = thing("Door", 320, 560, art + "DoorClosed", 0, Json::array({
+      state("Locked", {act("BNItemDrop", {{"isDeleteItem", true}, {"Event", "UNLOCK"}})}, {{"UNLOCK", "Opening"}}),
+      state("Opening", {act("SetSprite", {{"sprite", art + "DoorOpen"}}), act("BNAudioIDPlay", {{"audioID", "Unlock"}}),
+                        act("Wait", {{"time", 0.6}, {"finishEvent", "OPENED"}})},
+            {{"OPENED", "Won"}}),
+      state("Won", {act("BNGameWin", {{"sprite", "UI/Result/TagEscaped"}})})}));
   return {{"objects",
            Json::array({{{"name", "Main Camera"},
                          {"tag", "MainCamera"},
@@ -108,6 +105,30 @@ engine::Json scene(int n, int itemId) {
                         {{"name", "Stage2"},
                          {"components", Json::array({{{"type", "Transform"}, {"position", {8.55, 0, 0}}}})},
                          {"children", Json::array({background("Stage2Bg"), door})}}})}};
+}
+
+// Indented JSON with lists of numbers on one line, as authors write them.
+std::string readable(const Json& j) {
+  static const std::regex kNumbers(R"(\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\])");
+  std::string text = j.dump(1), out;
+  auto begin = std::sregex_iterator(text.begin(), text.end(), kNumbers);
+  std::size_t last = 0;
+  for (auto it = begin; it != std::sregex_iterator(); ++it) {
+    out += text.substr(last, static_cast<std::size_t>(it->position()) - last);
+    out += "[" + std::regex_replace(it->str(1), std::regex(R"(,\s*)"), ", ") + "]";
+    last = static_cast<std::size_t>(it->position() + it->length());
+  }
+  out += text.substr(last);
+  // Objects of plain values (a component, an action) on one line too.
+  static const std::regex kFlatObject(R"(\{\n\s*([^{}\[]*(?:\[[^\[\]{}]*\][^{}\[]*)*?)\n\s*\})");
+  std::string flat;
+  last = 0;
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), kFlatObject); it != std::sregex_iterator(); ++it) {
+    flat += out.substr(last, static_cast<std::size_t>(it->position()) - last);
+    flat += "{" + std::regex_replace(it->str(1), std::regex(R"(\n\s*)"), " ") + "}";
+    last = static_cast<std::size_t>(it->position() + it->length());
+  }
+  return flat + out.substr(last);
 }
 
 std::string answerPlaceholder(int n, int page) {
@@ -126,7 +147,7 @@ std::vector<ScaffoldFile> levelFiles(int n, int itemId) {
                        "// goes into the bag, the next stage's door opens with it and the level is won.\n"
                        "// Walkthrough: tests/walkthroughs/" + level + ".script.\n";
   return {
-      {"Scenes/" + level + ".json", header + scene(n, itemId).dump(1) + "\n"},
+      {"Scenes/" + level + ".json", header + readable(scene(n, itemId)) + "\n"},
       {art + "Stage1Bg.svg", room("#C9B79C")},
       {art + "Stage2Bg.svg", room("#A7B8C9")},
       {art + "BoxClosed.svg", svg(220, 140, "<rect x=\"4\" y=\"20\" width=\"212\" height=\"116\" rx=\"10\" fill=\"#B7743F\" stroke=\"#3A2E4D\" stroke-width=\"6\"/>\n"
