@@ -67,7 +67,6 @@ class BoxCollider2D : public Collider2D {
     size_ = s;
     sizeGiven_ = true;
   }
-  bool sizeGiven() const { return sizeGiven_; }
   WorldShape worldShape() const override;
   static void reflect(ClassBuilder<BoxCollider2D>& b) {
     b.property("size", &BoxCollider2D::setSize, &BoxCollider2D::size);
