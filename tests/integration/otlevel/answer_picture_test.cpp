@@ -63,14 +63,14 @@ TEST_F(AnswerPictureTest, TheCutKeepsTheTappedPointRingedAndInsideTheScreenshot)
   };
   for (auto& c : cases) {
     // The marker sits 20 pixels left of the tap, inside the ring and off its line.
-    std::string shot = screenshot(640, 1136, std::max(0, c.x - 20), c.y);
+    std::string shot = screenshot(640, 1136, c.x - 20, c.y);
     std::string out = (dir_ / "page.png").string();
     engine::Status st = writeAnswerPicture(shot, c.x, c.y, out);
     ASSERT_TRUE(st) << st.error();
     Page p = read(out);
     ASSERT_EQ(p.w, kAnswerWidth);
     ASSERT_EQ(p.h, kAnswerHeight);
-    if (c.x >= 20) EXPECT_EQ(p.at(c.pageX - 20, c.pageY), kMarker) << "the page shows the screenshot around " << c.x << " " << c.y;
+    EXPECT_EQ(p.at(c.pageX - 20, c.pageY), kMarker) << "the page shows the screenshot around " << c.x << " " << c.y;
     // On the ring's line, 42 pixels from the point, wherever it lies inside the page.
     for (auto [dx, dy] : {std::pair{42, 0}, std::pair{-42, 0}, std::pair{0, 42}, std::pair{0, -42}}) {
       int x = c.pageX + dx, y = c.pageY + dy;
