@@ -37,11 +37,11 @@ engine::Result<Table> readTable(const fs::path& assets, const std::string& name)
   return t;
 }
 
-// Runs tools/stage_scene.py on the copy's tables, without a shell.
-engine::Status writeStageScene(const fs::path& assets) {
-  fs::path tool = fs::path(OT_SOURCE_ASSETS) / ".." / "tools" / "stage_scene.py";
-  std::error_code ec;
-  if (!fs::is_regular_file(tool, ec)) return engine::Error{tool.lexically_normal().string() + ": not found; it writes level select"};
+// The tool that writes level select from the level table.
+fs::path stageSceneTool() { return (fs::path(OT_SOURCE_ASSETS) / ".." / "tools" / "stage_scene.py").lexically_normal(); }
+
+// Runs the tool on the tree's tables, without a shell.
+engine::Status writeStageScene(const fs::path& tool, const fs::path& assets) {
   std::string levels = (assets / "Resources" / "Configs" / "LevelCfg.json").string();
   std::string scene = (assets / "Scenes" / "StageScene.json").string();
   pid_t pid = fork();
@@ -92,6 +92,8 @@ int newLevelCommand(const Args& args) {
   for (const fs::path& p : {assets / "Scenes" / (level + ".json"), fs::path(o.scripts) / (level + ".script"),
                             assets / "Resources" / "Levels" / level})
     if (fs::exists(p, ec)) return fail(p.string() + " exists; level " + arg + " is taken, pick another number");
+  fs::path tool = stageSceneTool();
+  if (!fs::is_regular_file(tool, ec)) return fail(tool.string() + ": not found; it writes level select (run from a source tree)");
   auto items = readTable(assets, "BagItemCfg");
   if (!items) return fail(items.error());
   int itemId = n * 100 + 1;
@@ -132,7 +134,7 @@ int newLevelCommand(const Args& args) {
   fs::path tile = assets / "Resources" / "SpriteAtlas" / kStageAtlas / (arg + ".svg");
   if (st = writeNew(tile, tilePicture(n)); !st) return fail(st.error());
   if (auto packed = packAtlas(assets.string(), kStageAtlas); !packed) return fail(packed.error());
-  if (st = writeStageScene(assets); !st) return fail(st.error());
+  if (st = writeStageScene(tool, assets); !st) return fail(st.error());
   fs::path script = fs::path(o.scripts) / (level + ".script");
   if (st = writeNew(script, walkthroughStub(n)); !st) return fail(st.error());
 
