@@ -2,7 +2,8 @@
 // them triggers), with the pointer event system running, at 640 x 1136. Measured with the
 // software renderer, with the null renderer (the engine's own work), and against the floor: a
 // bare SDL loop that copies the same quads from a texture in the renderer's native format with
-// the same software renderer (bench_quads.h).
+// the same software renderer (bench_quads.h). The null-renderer frame runs again with colliders
+// that take their size from their sprites.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -28,7 +29,9 @@ constexpr int kSprites = 500, kColliders = 200, kQuad = 64;
 
 std::vector<SDL_Point> quadPositions() { return bench::quadPositions(kSprites, kQuad, 640, 1136, 42); }
 
-void buildScene() {
+// spriteSized: the colliders are given no size and cover their 0.64-unit sprites, the same
+// boxes as the sized ones, so the difference is what reading the sprite's bounds costs.
+void buildScene(bool spriteSized) {
   World::get().reset();
   SceneObject* cam = World::get().createObject("Main Camera");
   cam->setTag("MainCamera");
@@ -51,13 +54,13 @@ void buildScene() {
     r->setSortingOrder(i);
     if (i < kColliders) {
       auto* c = o->addComponent<BoxCollider2D>();
-      c->setSize({0.64f, 0.64f});
+      if (!spriteSized) c->setSize({0.64f, 0.64f});
       c->setIsTrigger(i % 4 == 0);
     }
   }
 }
 
-void runEngineFrames(benchmark::State& state, const char* backend) {
+void runEngineFrames(benchmark::State& state, const char* backend, bool spriteSized = false) {
   if (!installInput("scripted")) {
     state.SkipWithError("cannot install the scripted input");
     return;
@@ -67,7 +70,7 @@ void runEngineFrames(benchmark::State& state, const char* backend) {
     state.SkipWithError("cannot create the renderer");
     return;
   }
-  buildScene();
+  buildScene(spriteSized);
   // A finger resting on the screen keeps the raycast and pointer processing busy.
   Input::queueEvent({InputEvent::Kind::TouchDown, 0, {320, 568}, {}, KeyCode::None});
   for (int i = 0; i < 3; ++i) FrameLoop::get().runFrame(1.0f / 60);
@@ -83,6 +86,7 @@ void runEngineFrames(benchmark::State& state, const char* backend) {
 
 void BM_EngineFrameSoftware(benchmark::State& state) { runEngineFrames(state, "software"); }
 void BM_EngineFrameNull(benchmark::State& state) { runEngineFrames(state, "null"); }
+void BM_EngineFrameNullSpriteSizedColliders(benchmark::State& state) { runEngineFrames(state, "null", true); }
 
 void BM_FloorSdlRenderCopyNative(benchmark::State& state) {
   bench::BareSdlQuads loop(640, 1136, kQuad, quadPositions());
@@ -95,4 +99,5 @@ void BM_FloorSdlRenderCopyNative(benchmark::State& state) {
 BENCHMARK(BM_FloorSdlRenderCopyNative)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineFrameNull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrameNullSpriteSizedColliders)->Unit(benchmark::kMicrosecond);
 

@@ -65,7 +65,7 @@ int runHeadless(const PlayerOptions& o, engine::ScriptRunner* runner) {
     if (runner) {
       bool more = runner->step();
       if (runner->failed()) {
-        std::fprintf(stderr, "script failed: %s\n", runner->failure().c_str());
+        std::fprintf(stderr, "script failed: %s\nscript: %ld frames\n", runner->failure().c_str(), frame);
         return 1;
       }
       if (!more && runner->finished() && !o.frames) break;
@@ -79,6 +79,8 @@ int runHeadless(const PlayerOptions& o, engine::ScriptRunner* runner) {
   }
   if (runner && !runner->finished() && o.frames)
     engine::log::warning("the script had not finished after " + std::to_string(*o.frames) + " frames");
+  // otlevel walkthrough reports this count.
+  if (runner) std::fprintf(stderr, "script: %ld frames\n", frame);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 //       every file against its schema and the class registry, every link between scenes and
 //       tables; with scenes named, only those scenes. --assets DIR is the same as ASSETS_DIR.
 //   otlevel fsm-dot [--assets DIR] SCENE         prints the scene's state machines as a Graphviz graph
+//   otlevel walkthrough | new-level | answers | pack-atlas   the authoring commands (authoring_commands.h)
 // SCENE is a scene name (assets/Scenes/NAME.json) or the path of a scene file. Exit status 0 when
 // everything is fine, 1 when a scene has problems, 2 for bad usage.
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/fsm/fsm_install.h"
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
+#include "authoring_commands.h"
 #include "registration.h"
 #include "validate/validate_command.h"
 
@@ -24,6 +26,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: otlevel validate [ASSETS_DIR] [SCENE...]\n"
     "       otlevel fsm-dot [--assets DIR] SCENE\n";
+
+// The authoring commands (walkthrough, new-level, answers, pack-atlas) live in files of their own.
+int runAuthoring(int argc, char** argv) {
+  auto command = authoringCommand(argv[1]);
+  return command(Args(argv + 2, argv + argc));
+}
 
 struct Options {
   std::string command;
@@ -60,9 +68,10 @@ std::pair<std::string, std::string> sceneFile(const Options& o, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && authoringCommand(argv[1])) return runAuthoring(argc, argv);
   Options o;
   if (!parse(argc, argv, o)) {
-    std::cerr << kUsage;
+    std::cerr << kUsage << authoringUsage();
     return 2;
   }
   if (o.command == "validate")

@@ -90,10 +90,24 @@ Rect Collider2D::bounds() const { return worldShape().bounds(); }
 bool Collider2D::overlapPoint(Vec2 p) const { return worldShape().contains(p); }
 bool Collider2D::overlaps(const Collider2D& other) const { return worldShape().overlaps(other.worldShape()); }
 
+std::optional<Rect> BoxCollider2D::drawnBounds() const {
+  if (sizeGiven_ || !boundsSource_) return std::nullopt;
+  return boundsSource_(*sceneObject());
+}
+
+Vec2 BoxCollider2D::size() const {
+  if (auto drawn = drawnBounds()) return {drawn->width, drawn->height};
+  return size_;
+}
+
 Collider2D::WorldShape BoxCollider2D::worldShape() const {
   WorldShape s;
-  Vec2 h = size_ * 0.5f;
-  s.points = {toWorld({-h.x, -h.y}), toWorld({h.x, -h.y}), toWorld({h.x, h.y}), toWorld({-h.x, h.y})};
+  // A sprite whose pivot is off its centre draws off the object's origin: the box follows it.
+  auto drawn = drawnBounds();
+  Vec2 h = (drawn ? Vec2{drawn->width, drawn->height} : size_) * 0.5f;
+  Vec2 c = drawn ? drawn->center() : Vec2{};
+  s.points = {toWorld(c + Vec2{-h.x, -h.y}), toWorld(c + Vec2{h.x, -h.y}), toWorld(c + Vec2{h.x, h.y}),
+              toWorld(c + Vec2{-h.x, h.y})};
   return s;
 }
 

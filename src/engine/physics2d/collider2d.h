@@ -2,6 +2,7 @@
 // 2D colliders: boxes, circles and polygons on a scene object, following its world transform
 // (position, rotation about z, scale) plus an offset. They take part in point and ray queries
 // and in trigger overlap while enabled on an active object. There is no rigid-body simulation.
+#include <optional>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -54,17 +55,34 @@ class Collider2D : public Component {
   bool isTrigger_ = false;
 };
 
+// A box of `size` around the offset. A box never given a size covers what its object draws,
+// so authors need not measure sprites: it asks the local-bounds source (the render layer
+// installs one reading the object's sprite) every time its shape is needed, and is 1 x 1 when
+// the object draws nothing.
 class BoxCollider2D : public Collider2D {
  public:
-  Vec2 size() const { return size_; }
-  void setSize(Vec2 s) { size_ = s; }
+  // The size in local units: the given one, else the drawn bounds' size, else 1 x 1.
+  Vec2 size() const;
+  void setSize(Vec2 s) {
+    size_ = s;
+    sizeGiven_ = true;
+  }
   WorldShape worldShape() const override;
   static void reflect(ClassBuilder<BoxCollider2D>& b) {
-    b.field("size", &BoxCollider2D::size_);
+    b.property("size", &BoxCollider2D::setSize, &BoxCollider2D::size);
   }
 
+  // Local bounds (object space, world units) of what an object draws; nullopt when it draws
+  // nothing. One source for the process; installing another replaces it.
+  using LocalBoundsSource = std::optional<Rect> (*)(const SceneObject&);
+  static void setLocalBoundsSource(LocalBoundsSource source) { boundsSource_ = source; }
+
  private:
+  std::optional<Rect> drawnBounds() const;
+
   Vec2 size_{1, 1};
+  bool sizeGiven_ = false;
+  static inline LocalBoundsSource boundsSource_ = nullptr;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -129,10 +129,36 @@ class Builder {
         auto obj = info->create();
         target = o.attachComponent(std::unique_ptr<Component>(static_cast<Component*>(obj.release())));
       }
+      if (type == "Transform" && entry.contains("positionPx")) {
+        if (auto st = registry.readFields(*target, entry, ctx_, {"type", "positionPx"}); !st) return st;
+        FieldContext::Scope sp(ctx_, "positionPx");
+        if (entry.contains("position")) return ctx_.error("give \"position\" or \"positionPx\", not both");
+        if (auto st = placeAtDesignPixel(o, entry["positionPx"]); !st) return st;
+        continue;
+      }
       if (auto st = registry.readFields(*target, entry, ctx_); !st) return st;
     }
     return Status::success();
   }
+
+  // "positionPx": [X, Y] is the point a walkthrough's `tap X Y` hits while the object's stage
+  // (its root) fills the screen: design pixels from the top left, the stage's origin at the
+  // design's centre. The local z stays.
+  Status placeAtDesignPixel(SceneObject& o, const Json& value) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+      return ctx_.error("expected [X, Y] in design pixels (640 x 1136, origin top left)");
+    SceneObject* stage = &o;
+    while (stage->parent()) stage = stage->parent();
+    Vec3 origin = stage == &o ? Vec3{} : stage->transform()->position();
+    Transform* t = o.transform();
+    float z = t->position().z;
+    t->setPosition({origin.x + (value[0].get<float>() - kDesignWidth / 2) / kDesignPixelsPerUnit,
+                    origin.y + (kDesignHeight / 2 - value[1].get<float>()) / kDesignPixelsPerUnit, z});
+    return Status::success();
+  }
+
+  // The design the walkthroughs' pixels refer to, drawn at the sprites' 100 pixels per unit.
+  static constexpr float kDesignWidth = 640, kDesignHeight = 1136, kDesignPixelsPerUnit = 100;
 
   FieldContext& ctx_;
   Scene* scene_;

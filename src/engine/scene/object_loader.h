@@ -4,6 +4,7 @@
 //   { "name": "Door", "tag": "Untagged", "layer": 0, "active": true,
 //     "template": "Path/Of/Template",            // optional: build that template here
 //     "components": [ {"type": "Transform", "position": [0, 1, 0]}, {"type": "Class", ...} ],
+//                                                // or "positionPx": [X, Y], design pixels of the stage
 //     "children": [ ... ],
 //     "stateMachines": [ ... ] }                  // and other keys registered by layers
 // A "UIRect" entry in "components" makes the object a UI object. Errors name the file, the

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# new_level_flow.sh OTLEVEL WORKDIR: scaffolds a level in a copy of the assets (never in the real
+# ones) and checks what authors do next: the level validates, its walkthrough wins it, the answer
+# pages are drawn from the walkthrough, and a number that exists is refused without a change.
+set -u
+otlevel="$1"; work="$2"
+source="$(cd "$(dirname "$0")/../../.." && pwd)"
+rm -rf "$work"
+mkdir -p "$work/scripts"
+cp -r "$source/assets" "$work/assets"
+assets="$work/assets"
+fail() { echo "new_level_flow: $*"; exit 1; }
+expect() {  # expect STATUS TEXT COMMAND...
+  local want="$1" text="$2"; shift 2
+  local out; out="$("$@" 2>&1)"; local got=$?
+  printf '%s\n' "$out"
+  [ "$got" = "$want" ] || fail "exit status $got, expected $want: $*"
+  [ -z "$text" ] || grep -qF -- "$text" <<<"$out" || fail "output lacks: $text"
+}
+
+expect 0 "level s3 scaffolded" "$otlevel" new-level --assets "$assets" --scripts "$work/scripts" 3
+grep -q '"NextID": "s3"' "$assets/Resources/Configs/LevelCfg.json" || fail "level s2 does not lead to s3"
+expect 0 "ok Level3 (3 state machines)" "$otlevel" validate --assets "$assets" Level3
+expect 0 "ok StageScene" "$otlevel" validate --assets "$assets" StageScene
+expect 0 "Level3  pass" "$otlevel" walkthrough --assets "$assets" --scripts "$work/scripts" --work "$work/runs" Level3
+expect 0 "level 3 page 2 -> Levels/Level3/Answer2.png" \
+  "$otlevel" answers --assets "$assets" --scripts "$work/scripts" --work "$work/runs" Level3
+for page in 1 2; do
+  picture="$assets/Resources/Levels/Level3/Answer$page.png"
+  [ -f "$picture" ] || fail "no $picture"
+  [ ! -f "${picture%.png}.svg" ] || fail "the placeholder of page $page is still there"
+  size="$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(*struct.unpack(">II", d[16:24]))' "$picture")"
+  [ "$size" = "480 320" ] || fail "page $page is $size, not 480 320"
+done
+
+# The level exists now: a second scaffold of it, or of level 1, changes nothing.
+snapshot() { (cd "$work" && find assets scripts -type f -exec md5sum {} + | sort); }
+before="$(snapshot)"
+expect 1 "level 3 exists" "$otlevel" new-level --assets "$assets" --scripts "$work/scripts" 3
+expect 1 "level 1 exists" "$otlevel" new-level --assets "$assets" --scripts "$work/scripts" 1
+expect 2 "\"x\" is not a level number" "$otlevel" new-level --assets "$assets" x
+[ "$before" = "$(snapshot)" ] || fail "a refused scaffold changed the tree"
+rm -rf "$work"
+echo "new_level_flow: ok"
