@@ -1,0 +1,70 @@
+#include "window_keys.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render_setup.h"
+#include "engine/render/render_system.h"
+#include "engine/runtime/frame_loop.h"
+
+namespace otgame {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int hook = 0;
+
+void saveScreenshot() {
+  const std::string folder = engine::platform::dataFolder() + "/screenshots";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    engine::log::error("otgame: cannot save a screenshot: cannot make " + folder + ": " + ec.message());
+    return;
+  }
+  const std::string file = screenshotFileIn(folder);
+  // The frame this one draws, as the player sees it.
+  engine::RenderSystem::get().requestScreenshot(file, [file](const engine::Status& st) {
+    if (st) engine::log::info("otgame: screenshot saved to " + file);
+    else engine::log::error("otgame: cannot save the screenshot " + file + ": " + st.error());
+  });
+}
+
+void handleKeys() {
+  if (engine::Input::getKeyDown(engine::KeyCode::F11)) {
+    if (auto st = engine::toggleFullscreen(); !st) engine::log::warning("otgame: F11: " + st.error());
+  }
+  if (engine::Input::getKeyDown(engine::KeyCode::F12)) saveScreenshot();
+}
+
+}  // namespace
+
+std::string screenshotFileIn(const std::string& folder) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string base = folder + "/otgame-" + stamp;
+  std::string file = base + ".png";
+  std::error_code ec;
+  for (int n = 2; fs::exists(file, ec); ++n) file = base + "-" + std::to_string(n) + ".png";
+  return file;
+}
+
+engine::Status installWindowKeys() {
+  // After the behaviours' update: the keys of this frame are read, its render pass follows.
+  if (!hook) hook = engine::FrameLoop::get().addHook(engine::FramePhase::Routines, "window keys", handleKeys);
+  return engine::Status::success();
+}
+
+void uninstallWindowKeys() {
+  if (hook) engine::FrameLoop::get().removeHook(hook);
+  hook = 0;
+}
+
+}  // namespace otgame
