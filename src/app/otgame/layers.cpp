@@ -26,7 +26,7 @@
 #include "sdk/simulated/simulated_plugin_install.h"
 #include "ui/ot_native_dialogs.h"
 #include "ui/ot_widgets_install.h"
-#include "window_keys.h"
+#include "window_controls.h"
 #ifdef OT_JAVA_BRIDGE_JNI
 #include "engine/java/jni/jni_backend.h"
 #endif
@@ -91,7 +91,7 @@ std::vector<Layer> layersFor(const PlayerOptions& o) {
   if (!o.headless) layers.push_back({"SDL", startSdl, SDL_Quit});
   layers.push_back({"renderer", [render] { return engine::installRenderer(render); }, engine::uninstallRenderer});
   layers.push_back({"input", [name = o.input, input] { return engine::installInput(name, input); }, engine::uninstallInput});
-  if (!o.headless) layers.push_back({"window keys", installWindowKeys, uninstallWindowKeys});
+  if (!o.headless) layers.push_back({"window controls", installWindowControls, uninstallWindowControls});
   layers.push_back({"canvas", engine::installCanvas, engine::uninstallCanvas});
   layers.push_back({"native dialogs", [name = o.dialogs] { return installNativeDialogs(name); }, uninstallNativeDialogs});
   layers.push_back({"tweens", engine::installTweens, engine::uninstallTweens});

@@ -1,4 +1,4 @@
-#include "window_keys.h"
+#include "window_controls.h"
 
 #include <ctime>
 #include <filesystem>
@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int hook = 0;
+int pauseListener = 0;
 
 void saveScreenshot() {
   const std::string folder = engine::platform::dataFolder() + "/screenshots";
@@ -56,15 +57,21 @@ std::string screenshotFileIn(const std::string& folder) {
   return file;
 }
 
-engine::Status installWindowKeys() {
+engine::Status installWindowControls() {
   // After the behaviours' update: the keys of this frame are read, its render pass follows.
-  if (!hook) hook = engine::FrameLoop::get().addHook(engine::FramePhase::Routines, "window keys", handleKeys);
+  if (!hook) hook = engine::FrameLoop::get().addHook(engine::FramePhase::Routines, "window controls", handleKeys);
+  if (!pauseListener)
+    pauseListener = engine::Input::addPauseListener([](bool paused) {
+      engine::log::info(paused ? "otgame: the window is in the background: the game and its music pause"
+                               : "otgame: the window is back: the game and its music go on");
+    });
   return engine::Status::success();
 }
 
-void uninstallWindowKeys() {
+void uninstallWindowControls() {
   if (hook) engine::FrameLoop::get().removeHook(hook);
-  hook = 0;
+  if (pauseListener) engine::Input::removePauseListener(pauseListener);
+  hook = pauseListener = 0;
 }
 
 }  // namespace otgame
