@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "engine/input/input_setup.h"
 #include "engine/java/java_bridge.h"
@@ -124,13 +125,11 @@ const std::vector<OptionSpec>& optionTable() {
         {"--size", "WxH", "the window's or the headless picture's size in pixels (16 to 8192 each); the game keeps its upright phone shape inside, between black bars",
          "--size 1080x2340",
          [](PlayerOptions& o, const std::string& v) -> engine::Status {
-           auto x = v.find('x');
-           long w = 0, h = 0;
-           if (x == std::string::npos || !parseInteger(v.substr(0, x), 16, 8192, w) ||
-               !parseInteger(v.substr(x + 1), 16, 8192, h))
+           auto size = engine::parseScreenSize(v);
+           auto inRange = [](int pixels) { return pixels >= 16 && pixels <= 8192; };
+           if (!size || !inRange(size.value().first) || !inRange(size.value().second))
              return expected("WIDTHxHEIGHT such as 640x1136 (16 to 8192 pixels each)", v);
-           o.width = static_cast<int>(w);
-           o.height = static_cast<int>(h);
+           std::tie(o.width, o.height) = size.value();
            return engine::Status::success();
          }},
         {"--scene", "NAME", "open this scene (assets/Scenes/NAME.json) instead of the first one", "--scene StageScene",

@@ -1,6 +1,5 @@
 #include "window_controls.h"
 
-#include <ctime>
 #include <filesystem>
 
 #include "engine/input/input.h"
@@ -27,7 +26,7 @@ void saveScreenshot() {
     engine::log::error("otgame: cannot save a screenshot: cannot make " + folder + ": " + ec.message());
     return;
   }
-  const std::string file = screenshotFileIn(folder);
+  const std::string file = engine::platform::unusedTimestampedPath(folder + "/otgame-", ".png");
   // The frame this one draws, as the player sees it.
   engine::RenderSystem::get().requestScreenshot(file, [file](const engine::Status& st) {
     if (st) engine::log::info("otgame: screenshot saved to " + file);
@@ -43,19 +42,6 @@ void handleKeys() {
 }
 
 }  // namespace
-
-std::string screenshotFileIn(const std::string& folder) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string base = folder + "/otgame-" + stamp;
-  std::string file = base + ".png";
-  std::error_code ec;
-  for (int n = 2; fs::exists(file, ec); ++n) file = base + "-" + std::to_string(n) + ".png";
-  return file;
-}
 
 engine::Status installWindowControls() {
   // After the behaviours' update: the keys of this frame are read, its render pass follows.
