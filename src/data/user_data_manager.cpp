@@ -1,7 +1,6 @@
 #include "data/user_data_manager.h"
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 
 #include "core/event_manager.h"
@@ -18,17 +17,9 @@ constexpr const char* kDefaultName = "UserData";
 // Moves an unreadable save out of the way under a time-stamped name, never over another file.
 // Returns the new name, or "" when it could not be moved.
 std::string keepAside(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  std::string base = path + ".broken-" + stamp;
-  std::string aside = base;
+  const std::string aside = engine::platform::unusedTimestampedPath(path + ".broken-");
   std::error_code ec;
-  for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-  fs::rename(path, aside, ec);
+  std::filesystem::rename(path, aside, ec);
   return ec ? std::string() : aside;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "sdk/simulated/simulated_plugin_install.h"
 #include "ui/ot_native_dialogs.h"
 #include "ui/ot_widgets_install.h"
+#include "window_controls.h"
 #ifdef OT_JAVA_BRIDGE_JNI
 #include "engine/java/jni/jni_backend.h"
 #endif
@@ -44,6 +46,9 @@ struct Layer {
 // "--java jni": the real VM, in builds that have one; registered before the options are read.
 const bool jniBackendRegistered = (engine::java::jni::registerJniBackend(), true);
 #endif
+
+// The window's icon, in the assets folder (the installed desktop entry uses the same picture).
+const char* const kWindowIcon = "Icon/otgame.svg";
 
 // The layers up now, in start-up order.
 std::vector<Layer> installed;
@@ -76,6 +81,7 @@ std::vector<Layer> layersFor(const PlayerOptions& o) {
   render.width = o.width;
   render.height = o.height;
   render.title = engine::ProjectSettings::current().productName;
+  render.icon = (std::filesystem::path(engine::Resources::root()).parent_path() / kWindowIcon).string();
   render.drawOnlyForScreenshots = o.headless && o.draw == "screenshots";
   engine::InputOptions input;
   input.plainMouse = o.mouse;
@@ -85,6 +91,7 @@ std::vector<Layer> layersFor(const PlayerOptions& o) {
   if (!o.headless) layers.push_back({"SDL", startSdl, SDL_Quit});
   layers.push_back({"renderer", [render] { return engine::installRenderer(render); }, engine::uninstallRenderer});
   layers.push_back({"input", [name = o.input, input] { return engine::installInput(name, input); }, engine::uninstallInput});
+  if (!o.headless) layers.push_back({"window controls", installWindowControls, uninstallWindowControls});
   layers.push_back({"canvas", engine::installCanvas, engine::uninstallCanvas});
   layers.push_back({"native dialogs", [name = o.dialogs] { return installNativeDialogs(name); }, uninstallNativeDialogs});
   layers.push_back({"tweens", engine::installTweens, engine::uninstallTweens});
@@ -114,9 +121,13 @@ engine::Status installLayersAfterBoot() {
   return installAll({{"widgets", installWidgets, uninstallWidgets}});
 }
 
-void uninstallLayers(const PlayerOptions& o) {
+bool uninstallLayers(const PlayerOptions& o) {
+  bool written = true;
   if (!o.screenshot.empty()) {
-    if (auto st = engine::saveScreenshotAtExit(o.screenshot); !st) engine::log::error(st.error());
+    if (auto st = engine::saveScreenshotAtExit(o.screenshot); !st) {
+      engine::log::error("otgame: --screenshot " + o.screenshot + ": " + st.error());
+      written = false;
+    }
   }
   // Objects go while the renderer, the mixer and every registry they touch still exist, so no
   // destructor runs during the process's static teardown.
@@ -124,6 +135,7 @@ void uninstallLayers(const PlayerOptions& o) {
   engine::Routines::get().clear();
   engine::Resources::clearCache();
   uninstallAll();
+  return written;
 }
 
 }  // namespace otgame

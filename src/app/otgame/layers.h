@@ -13,6 +13,7 @@ engine::Status installLayers(const PlayerOptions& options);
 // Layers that need the booted framework (the boot hooks ran), before the first scene opens.
 engine::Status installLayersAfterBoot();
 // Work at exit: the --screenshot file, then every installed layer stopped, the last first.
-void uninstallLayers(const PlayerOptions& options);
+// False when the screenshot could not be written (logged).
+bool uninstallLayers(const PlayerOptions& options);
 
 }  // namespace otgame

@@ -1,8 +1,11 @@
 #include "options.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <functional>
 #include <set>
+#include <tuple>
 
 #include "engine/input/input_setup.h"
 #include "engine/java/java_bridge.h"
@@ -14,7 +17,54 @@
 
 namespace otgame {
 
+const std::vector<std::string> kLanguages = {"zh-cn", "zh-hk", "jp", "ko", "en"};
+
 namespace {
+
+// Sets the option's field from its value; the error says what is wrong (the parser adds the
+// option's name in front).
+using Apply = std::function<engine::Status(PlayerOptions&, const std::string& value)>;
+
+struct OptionSpec {
+  std::string name;     // "--size"
+  std::string value;    // what the value is, for --help ("WxH"); empty for a switch
+  std::string help;     // what it does
+  std::string example;  // a use of it
+  Apply apply;          // for a switch, called with ""
+};
+
+engine::Error expected(const std::string& what, const std::string& got) {
+  return engine::Error{"expected " + what + ", got '" + got + "'"};
+}
+
+engine::Status oneOf(const std::vector<std::string>& names, const std::string& value, std::string& field) {
+  if (std::find(names.begin(), names.end(), value) == names.end())
+    return expected("one of " + engine::joinBackendNames(names, ", "), value);
+  field = value;
+  return engine::Status::success();
+}
+
+// Whole decimal text into [lo, hi]: "1.5", "1e3", " 7", "inf" and "nan" are refused.
+bool parseInteger(const std::string& text, long lo, long hi, long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && ptr == end && out >= lo && out <= hi;
+}
+
+Apply text(std::string PlayerOptions::*field, const char* what) {
+  return [field, what](PlayerOptions& o, const std::string& v) -> engine::Status {
+    if (v.empty()) return engine::Error{std::string("expected ") + what + ", got an empty value"};
+    o.*field = v;
+    return engine::Status::success();
+  };
+}
+
+Apply flag(bool PlayerOptions::*field) {
+  return [field](PlayerOptions& o, const std::string&) {
+    o.*field = true;
+    return engine::Status::success();
+  };
+}
 
 // The options that pick a backend by name from a subsystem's table.
 struct BackendOption {
@@ -24,108 +74,176 @@ struct BackendOption {
   std::vector<std::string> (*names)();
   const char* windowDefault;
   const char* headlessDefault;
+  const char* example;
 };
 
 const BackendOption kBackendOptions[] = {
-    {"--renderer", "renderer", &PlayerOptions::renderer, engine::rendererBackendNames, "sdl", "software"},
-    {"--input", "input", &PlayerOptions::input, engine::inputBackendNames, "sdl", "scripted"},
-    {"--audio", "audio", &PlayerOptions::audio, engine::audioBackendNames, "sdl", "null"},
-    {"--java", "Java bridge", &PlayerOptions::java, engine::java::javaBackendNames, "simulated", "simulated"},
-    {"--dialogs", "native dialog", &PlayerOptions::dialogs, nativeDialogBackendNames, "simulated", "simulated"},
+    {"--renderer", "renderer", &PlayerOptions::renderer, engine::rendererBackendNames, "sdl", "software", "--renderer null"},
+    {"--input", "input", &PlayerOptions::input, engine::inputBackendNames, "sdl", "scripted", "--input scripted"},
+    {"--audio", "audio", &PlayerOptions::audio, engine::audioBackendNames, "sdl", "null", "--audio null"},
+    {"--java", "Java bridge", &PlayerOptions::java, engine::java::javaBackendNames, "simulated", "simulated",
+     "--java simulated"},
+    {"--dialogs", "native dialog", &PlayerOptions::dialogs, nativeDialogBackendNames, "simulated", "simulated",
+     "--dialogs simulated"},
 };
 
-const BackendOption* backendOption(const std::string& name) {
-  for (const auto& b : kBackendOptions)
-    if (name == b.option) return &b;
+std::string backendHelp(const BackendOption& b) {
+  std::string help = std::string(b.kind) + " backend: " + engine::joinBackendNames(b.names(), "|");
+  if (std::string(b.windowDefault) == b.headlessDefault) return help + " (default " + b.windowDefault + ")";
+  return help + " (default " + b.windowDefault + ", headless " + b.headlessDefault + ")";
+}
+
+std::vector<std::string> adsModes() {
+  std::vector<std::string> modes = simulatedAdsFillNames();
+  modes.insert(modes.end(), {"none", "debug"});
+  return modes;
+}
+
+// Every option, in --help order.
+const std::vector<OptionSpec>& optionTable() {
+  static const std::vector<OptionSpec> table = [] {
+    std::vector<OptionSpec> t = {
+        {"--headless", "", "run without a window, with a fixed time step (a script implies it)",
+         "--headless --frames 60", flag(&PlayerOptions::headless)},
+        {"--frames", "N", "stop after N frames (0 to 1000000000); headless without a script: 1", "--frames 600",
+         [](PlayerOptions& o, const std::string& v) -> engine::Status {
+           long n = 0;
+           if (!parseInteger(v, 0, 1000000000L, n)) return expected("a whole number of frames from 0 to 1000000000", v);
+           o.frames = n;
+           return engine::Status::success();
+         }},
+        {"--dt", "SECONDS", "headless: the fixed time step, above 0 and at most 1 (default 1/60)", "--dt 0.05",
+         [](PlayerOptions& o, const std::string& v) -> engine::Status {
+           double s = 0;
+           const char* end = v.data() + v.size();
+           auto [ptr, ec] = std::from_chars(v.data(), end, s);
+           if (ec != std::errc{} || ptr != end || !std::isfinite(s) || s <= 0 || s > 1)
+             return expected("a time step in seconds above 0 and at most 1 such as 0.0166", v);
+           o.dt = static_cast<float>(s);
+           return engine::Status::success();
+         }},
+        {"--size", "WxH", "the window's or the headless picture's size in pixels (16 to 8192 each); the game keeps its upright phone shape inside, between black bars",
+         "--size 1080x2340",
+         [](PlayerOptions& o, const std::string& v) -> engine::Status {
+           auto size = engine::parseScreenSize(v);
+           auto inRange = [](int pixels) { return pixels >= 16 && pixels <= 8192; };
+           if (!size || !inRange(size.value().first) || !inRange(size.value().second))
+             return expected("WIDTHxHEIGHT such as 640x1136 (16 to 8192 pixels each)", v);
+           std::tie(o.width, o.height) = size.value();
+           return engine::Status::success();
+         }},
+        {"--scene", "NAME", "open this scene (assets/Scenes/NAME.json) instead of the first one", "--scene StageScene",
+         text(&PlayerOptions::scene, "a scene name such as StageScene")},
+        {"--level", "ID", "start straight into the level with this id of the level table", "--level s1",
+         text(&PlayerOptions::level, "a level id such as s1")},
+        {"--resources", "DIR", "the assets folder (holding Resources/ and Scenes/); default: next to the program, then the installed and the source tree's",
+         "--resources ./assets", text(&PlayerOptions::resources, "a folder")},
+        {"--data-dir", "DIR", "where progress, the log, screenshots and caches are kept (default $XDG_DATA_HOME/<application id>)",
+         "--data-dir /tmp/fresh-save", text(&PlayerOptions::dataDir, "a folder")},
+        {"--lang", "CODE", "the game's language: " + engine::joinBackendNames(kLanguages, "|") + " (default: the system's)",
+         "--lang en",
+         [](PlayerOptions& o, const std::string& v) { return oneOf(kLanguages, v, o.lang); }},
+        {"--mouse", "", "plain mouse input instead of a touch screen driven by the left button", "--mouse",
+         flag(&PlayerOptions::mouse)},
+        {"--channel", "NAME", "the distribution channel the simulated plugin reports (default \"default\")",
+         "--channel oppo", text(&PlayerOptions::channel, "a channel name such as default")},
+        {"--ads", "MODE", "the simulated ad network: " + engine::joinBackendNames(adsModes(), "|") +
+                              "; none: no ads at all; debug: every rewarded video counts as watched at once (default fill)",
+         "--ads nofill", [](PlayerOptions& o, const std::string& v) { return oneOf(adsModes(), v, o.ads); }},
+        {"--script", "FILE", "play a script of commands (taps, drags, expectations) headless; exit 1 when it fails",
+         "--script tests/walkthroughs/Level1.script", text(&PlayerOptions::script, "a script file")},
+        {"--record", "FILE", "record this session as a script that --script plays back", "--record session.script",
+         text(&PlayerOptions::record, "a file to write")},
+        {"--screenshot", "FILE", "write what the screen shows to FILE (PNG) at exit", "--screenshot shot.png",
+         text(&PlayerOptions::screenshot, "a file to write")},
+        {"--log-level", "LEVEL", "the lowest level of log lines on stderr: error|warning|info|debug (default info)",
+         "--log-level warning",
+         [](PlayerOptions& o, const std::string& v) -> engine::Status {
+           for (auto level : {engine::LogLevel::Error, engine::LogLevel::Warning, engine::LogLevel::Info, engine::LogLevel::Debug})
+             if (v == engine::logLevelName(level)) {
+               o.logLevel = level;
+               return engine::Status::success();
+             }
+           return expected("one of error, warning, info, debug", v);
+         }},
+        {"--draw", "WHAT", "headless: rasterise every frame (all), or only those a screenshot shows (screenshots, the default)",
+         "--draw all",
+         [](PlayerOptions& o, const std::string& v) { return oneOf({"all", "screenshots"}, v, o.draw); }},
+        {"--report-first-frame", "", "print \"first frame\" on stdout once the first frame has run (start-up timing)",
+         "--report-first-frame", flag(&PlayerOptions::reportFirstFrame)},
+    };
+    for (const BackendOption& b : kBackendOptions)
+      t.push_back({b.option, "NAME", backendHelp(b), b.example,
+                   [&b](PlayerOptions& o, const std::string& v) -> engine::Status {
+                     std::vector<std::string> names = b.names();
+                     if (std::find(names.begin(), names.end(), v) == names.end())
+                       return engine::unknownBackendError(b.kind, v, names);
+                     o.*(b.field) = v;
+                     return engine::Status::success();
+                   }});
+    t.push_back({"--help", "", "print this help and exit", "--help", flag(&PlayerOptions::help)});
+    t.push_back({"--version", "", "print the product name and version and exit", "--version", flag(&PlayerOptions::version)});
+    return t;
+  }();
+  return table;
+}
+
+const OptionSpec* findOption(const std::string& name) {
+  if (name == "-h") return findOption("--help");
+  for (const OptionSpec& spec : optionTable())
+    if (spec.name == name) return &spec;
   return nullptr;
-}
-
-bool parseNumber(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return *end == '\0';
-}
-
-// Options that take a value.
-const std::set<std::string> kValued = {"--frames", "--dt",     "--resources", "--data-dir", "--lang",
-                                       "--scene",  "--script", "--screenshot", "--size",    "--level",
-                                       "--ads",    "--record", "--draw",     "--channel"};
-
-bool takesValue(const std::string& option) { return kValued.count(option) || backendOption(option); }
-
-engine::Status apply(PlayerOptions& o, const std::string& name, const std::string& value) {
-  auto bad = [&](const std::string& why) { return engine::Error{"option " + name + ": " + why}; };
-  double n = 0;
-  if (const BackendOption* b = backendOption(name)) {
-    std::vector<std::string> names = b->names();
-    if (std::find(names.begin(), names.end(), value) == names.end())
-      return bad(engine::unknownBackendError(b->kind, value, names).message);
-    o.*(b->field) = value;
-  } else if (name == "--frames") {
-    if (!parseNumber(value, n) || n < 0) return bad("expected a number of frames");
-    o.frames = static_cast<long>(n);
-  } else if (name == "--dt") {
-    if (!parseNumber(value, n) || n <= 0 || n > 1) return bad("expected a step in seconds (0 < dt <= 1)");
-    o.dt = static_cast<float>(n);
-  } else if (name == "--size") {
-    auto x = value.find('x');
-    double w = 0, h = 0;
-    if (x == std::string::npos || !parseNumber(value.substr(0, x), w) || !parseNumber(value.substr(x + 1), h) || w < 16 ||
-        h < 16 || w > 8192 || h > 8192)
-      return bad("expected WIDTHxHEIGHT in pixels, e.g. 640x1136");
-    o.width = static_cast<int>(w);
-    o.height = static_cast<int>(h);
-  } else if (name == "--resources") o.resources = value;
-  else if (name == "--data-dir") o.dataDir = value;
-  else if (name == "--lang") o.lang = value;
-  else if (name == "--scene") o.scene = value;
-  else if (name == "--script") o.script = value;
-  else if (name == "--screenshot") o.screenshot = value;
-  else if (name == "--record") o.record = value;
-  else if (name == "--level") o.level = value;
-  else if (name == "--channel") o.channel = value;
-  else if (name == "--ads") {
-    std::vector<std::string> modes = simulatedAdsFillNames();
-    modes.insert(modes.end(), {"none", "debug"});
-    if (std::find(modes.begin(), modes.end(), value) == modes.end())
-      return bad("expected one of " + engine::joinBackendNames(modes, ", "));
-    o.ads = value;
-  } else if (name == "--draw") {
-    if (value != "all" && value != "screenshots") return bad("expected \"all\" or \"screenshots\"");
-    o.draw = value;
-  }
-  return engine::Status::success();
 }
 
 engine::Status parseInto(PlayerOptions& o, const std::vector<std::string>& args, std::set<std::string>* seen) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string a = args[i];
+    std::string name = args[i];
     std::string value;
     bool hasValue = false;
-    if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = a.substr(eq + 1);
-      a = a.substr(0, eq);
+    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
       hasValue = true;
     }
-    if (seen && seen->count(a)) {
-      if (takesValue(a) && !hasValue) ++i;
-      continue;  // the command line already set it
+    const OptionSpec* spec = findOption(name);
+    if (!spec) {
+      if (name.rfind("-", 0) != 0)
+        return engine::Error{"unexpected argument '" + name + "': options start with -- (see otgame --help)"};
+      return engine::Error{"unknown option \"" + name + "\" (see otgame --help for the options)"};
     }
-    if (takesValue(a)) {
-      if (!hasValue) {
-        if (i + 1 >= args.size()) return engine::Error{"option " + a + ": needs a value"};
-        value = args[++i];
-      }
-      if (auto st = apply(o, a, value); !st) return st;
-    } else if (a == "--headless") o.headless = true;
-    else if (a == "--mouse") o.mouse = true;
-    else if (a == "--report-first-frame") o.reportFirstFrame = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else return engine::Error{"unknown option \"" + a + "\" (see --help)"};
+    const bool takesValue = !spec->value.empty();
+    if (takesValue && !hasValue) {
+      if (i + 1 >= args.size())
+        return engine::Error{name + ": needs a value, e.g. " + spec->example};
+      value = args[++i];
+    }
+    if (!takesValue && hasValue) return engine::Error{name + ": takes no value, got '" + value + "'"};
+    if (seen && seen->count(name)) continue;  // the command line already set it
+    if (auto st = spec->apply(o, value); !st) return engine::Error{name + ": " + st.error()};
   }
   return engine::Status::success();
+}
+
+const std::string kIndent(24, ' ');
+
+// Help text broken at spaces into lines of at most 100 columns under the indent.
+std::string wrapped(const std::string& text) {
+  const std::size_t width = 100 - kIndent.size();
+  std::string out;
+  std::size_t lineStart = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    if (out.size() > lineStart && out.size() - lineStart + 1 + (end - at) > width) {
+      out += "\n" + kIndent;
+      lineStart = out.size();
+    } else if (!out.empty() && out.size() > lineStart) {
+      out += ' ';
+    }
+    out += text.substr(at, end - at);
+    at = end + 1;
+  }
+  return out;
 }
 
 }  // namespace
@@ -150,36 +268,29 @@ void chooseDefaultBackends(PlayerOptions& o) {
 }
 
 std::string usage() {
-  std::string backends;
-  for (const auto& b : kBackendOptions) {
-    std::string line = std::string("  ") + b.option + " NAME";
-    line.resize(24, ' ');
-    line += std::string(b.kind) + " backend: " + engine::joinBackendNames(b.names(), "|");
-    if (std::string(b.windowDefault) == b.headlessDefault) line += std::string(" (default ") + b.windowDefault + ")";
-    else line += std::string(" (default ") + b.windowDefault + ", headless " + b.headlessDefault + ")";
-    backends += line + "\n";
+  std::string out =
+      "usage: otgame [OPTION]...\n"
+      "Plays the game in a window, or without one (--headless, --script) for tests and pictures.\n"
+      "In a window: Escape is the back key, F11 switches fullscreen, F12 saves a screenshot into\n"
+      "the data folder.\n\n"
+      "Options (a value may also follow '=': --size=640x1136):\n";
+  for (const OptionSpec& spec : optionTable()) {
+    std::string line = "  " + spec.name + (spec.value.empty() ? "" : " " + spec.value);
+    if (line.size() >= kIndent.size()) line += "\n" + kIndent;
+    else line.resize(kIndent.size(), ' ');
+    out += line + wrapped(spec.help) + "\n" + kIndent + "example: " + spec.example + "\n";
   }
-  return R"(usage: otgame [options]
-  --headless            run without a window, with a fixed time step
-  --frames N            headless: stop after N frames
-  --dt SECONDS          headless: the fixed step (default 1/60)
-  --script FILE         run a script of commands (taps, drags, expectations)
-  --record FILE         record this session's input as a script
-  --screenshot FILE     write what the screen shows to FILE (PNG) at exit
-  --size WxH            window or headless image size; the game keeps its upright phone shape inside, between bars
-  --scene NAME          open this scene instead of the first one
-  --level ID            start straight into the level with this id
-  --resources DIR       the assets folder (holding Resources/ and Scenes/)
-  --data-dir DIR        where progress and logs are kept
-  --lang CODE           the system language, e.g. en, zh-cn
-  --mouse               plain mouse input instead of touch emulation
-  --ads MODE            the simulated ad network: fill (default), nofill, fail, nopermission;
-                        none: no ads at all; debug: every rewarded video counts as watched at once
-  --channel NAME        the distribution channel the simulated plugin reports (default "default")
-  --draw all|screenshots
-                        headless: rasterise every frame, or only those a screenshot shows (default)
-  --report-first-frame  print "first frame" on stdout once the first frame has run (start-up timing)
-)" + backends + "  --help, --version\n";
+  out +=
+      "\nExit status: 0 success, 1 the run failed (a script's expectation, a scene that does not\n"
+      "load, a layer that cannot start), 2 a command line that cannot be run as given.\n"
+      "\nExamples:\n"
+      "  otgame                                         play in a window\n"
+      "  otgame --size 1080x2340 --lang en --mouse      a taller window, English, plain mouse\n"
+      "  otgame --headless --level s1 --frames 120 --screenshot level1.png\n"
+      "                                                 a picture of level 1 after two seconds\n"
+      "  otgame --script tests/walkthroughs/Level1.script --data-dir /tmp/otgame-test\n"
+      "                                                 play a walkthrough from a fresh data folder\n";
+  return out;
 }
 
 }  // namespace otgame

@@ -42,9 +42,23 @@ bool isAssetsFolder(const fs::path& p) {
   return fs::is_directory(p / "Resources", ec) && fs::is_directory(p / "Scenes", ec);
 }
 
+// A run that started and then failed (a scene, a layer, the level table): logged, exit 1.
 int fail(const std::string& message) {
   engine::log::error(message);
-  return 2;
+  return kExitFailed;
+}
+
+// A command line that cannot be run as given: said on stderr, exit 2.
+int badUsage(const std::string& message) {
+  std::fprintf(stderr, "otgame: %s\n", message.c_str());
+  return kExitBadUsage;
+}
+
+void applyLogLevel(const PlayerOptions& o) {
+  if (!o.logLevel) return;
+  engine::log::setStderrLevel(*o.logLevel);
+  // Debug lines are dropped everywhere unless asked for; the log file keeps info and up.
+  if (*o.logLevel == engine::LogLevel::Debug) engine::log::setMinimumLevel(engine::LogLevel::Debug);
 }
 
 // --report-first-frame: a tool outside the process times the start-up by this line.
@@ -66,12 +80,12 @@ int runHeadless(const PlayerOptions& o, engine::ScriptRunner* runner) {
       bool more = runner->step();
       if (runner->failed()) {
         std::fprintf(stderr, "script failed: %s\nscript: %ld frames\n", runner->failure().c_str(), frame);
-        return 1;
+        return kExitFailed;
       }
       if (!more && runner->finished() && !o.frames) break;
       if (frame > scriptFrameCap) {
         std::fprintf(stderr, "script failed: it did not finish within %ld frames\n", scriptFrameCap);
-        return 1;
+        return kExitFailed;
       }
     }
     loop.runFrame(o.dt);
@@ -81,7 +95,7 @@ int runHeadless(const PlayerOptions& o, engine::ScriptRunner* runner) {
     engine::log::warning("the script had not finished after " + std::to_string(*o.frames) + " frames");
   // otlevel walkthrough reports this count.
   if (runner) std::fprintf(stderr, "script: %ld frames\n", frame);
-  return 0;
+  return kExitSuccess;
 }
 
 int runWindowed(const PlayerOptions& o) {
@@ -93,7 +107,7 @@ int runWindowed(const PlayerOptions& o) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   const auto target = std::chrono::microseconds(16667);
-  while (!loop.quitRequested()) {
+  for (long frame = 0; !loop.quitRequested() && (!o.frames || frame < *o.frames); ++frame) {
     auto now = clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
@@ -105,7 +119,7 @@ int runWindowed(const PlayerOptions& o) {
     auto spent = clock::now() - now;
     if (spent < target) std::this_thread::sleep_for(target - spent);
   }
-  return 0;
+  return kExitSuccess;
 }
 
 // With the layers installed: boots the framework, opens the first scene and runs the frames.
@@ -124,12 +138,12 @@ int play(const PlayerOptions& o, const std::string& firstScene, std::optional<en
   // replaces the first scene in the first frame.
   if (!o.level.empty()) {
     if (!LevelVoCfgMgr::SP().Has(o.level))
-      return fail("otgame: --level " + o.level + ": no such level in the level table (Configs/LevelCfg)");
+      return badUsage("--level: no level '" + o.level + "' in the level table (Configs/LevelCfg); level ids look like s1");
     LevelManager::SP().CreateLevel(o.level);
   }
 
   if (auto st = startRecording(o); !st) return fail("otgame: " + st.error());
-  int status = 0;
+  int status = kExitSuccess;
   if (o.headless) {
     std::optional<engine::ScriptRunner> runner;
     if (script) runner.emplace(std::move(*script));
@@ -155,37 +169,37 @@ std::string findAssets(const std::string& option, const std::string& programDir)
 
 int runPlayer(const std::vector<std::string>& args) {
   auto parsed = parseOptions(args);
-  if (!parsed) {
-    std::fprintf(stderr, "otgame: %s\n", parsed.error().c_str());
-    return 2;
-  }
+  if (!parsed) return badUsage(parsed.error());
   PlayerOptions o = parsed.value();
   if (o.help) {
     std::fputs(usage().c_str(), stdout);
-    return 0;
+    return kExitSuccess;
   }
+  applyLogLevel(o);
 
   std::optional<engine::Script> script;
   if (!o.script.empty()) {
+    std::error_code ec;
+    if (!fs::is_regular_file(o.script, ec)) return badUsage("--script: no script file '" + o.script + "'");
     auto s = engine::loadScript(o.script);
     if (!s) {
       std::fprintf(stderr, "otgame: %s\n", s.error().c_str());
-      return 2;
+      return kExitFailed;
     }
-    if (auto st = applyScriptOptions(o, s.value().options, args); !st) {
-      std::fprintf(stderr, "otgame: %s: %s\n", o.script.c_str(), st.error().c_str());
-      return 2;
-    }
+    if (auto st = applyScriptOptions(o, s.value().options, args); !st) return badUsage(o.script + ": " + st.error());
+    applyLogLevel(o);
     script = std::move(s).value();
     o.headless = true;  // scripts drive headless runs
   }
   chooseDefaultBackends(o);
 
   std::string assets = findAssets(o.resources, programDirectory());
+  if (assets.empty() && !o.resources.empty())
+    return badUsage("--resources: '" + o.resources + "' is no assets folder (it holds Resources/ and Scenes/)");
   if (assets.empty()) {
-    std::fprintf(stderr, "otgame: no assets folder found%s (it holds Resources/ and Scenes/)\n",
-                 o.resources.empty() ? "" : (" at " + o.resources).c_str());
-    return 2;
+    std::fprintf(stderr, "otgame: no assets folder found next to the program, in its share/otgame or in the source "
+                         "tree; pass --resources DIR\n");
+    return kExitFailed;
   }
   engine::Resources::setRoot(assets + "/Resources");
   engine::SceneManager::setSceneFolder(assets + "/Scenes");
@@ -196,7 +210,7 @@ int runPlayer(const std::vector<std::string>& args) {
   const auto& ps = engine::ProjectSettings::current();
   if (o.version) {
     std::printf("%s %s\n", ps.productName.c_str(), ps.version.c_str());
-    return 0;
+    return kExitSuccess;
   }
 
   engine::platform::setApplicationIdentity(ps.applicationIdentifier, ps.productName);
@@ -219,7 +233,8 @@ int runPlayer(const std::vector<std::string>& args) {
   auto svg = engine::svgCacheCounts();
   engine::log::info("otgame: SVG pictures: " + std::to_string(svg.fromCache) + " from the cache, " +
                     std::to_string(svg.rasterised) + " rasterised");
-  uninstallLayers(o);
+  // A screenshot asked for and not written fails the run: a script relying on it must know.
+  if (!uninstallLayers(o) && status == kExitSuccess) status = kExitFailed;
   engine::log::openFile("");
   return status;
 }

@@ -44,6 +44,7 @@ enum class KeyCode {
   UpArrow,
   DownArrow,
   A, D, S, W,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,  // in order: F1 + n is F(n + 1)
   Count
 };
 

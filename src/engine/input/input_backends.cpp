@@ -32,24 +32,41 @@ KeyCode keyFor(SDL_Keycode k) {
     case SDLK_d: return KeyCode::D;
     case SDLK_s: return KeyCode::S;
     case SDLK_w: return KeyCode::W;
-    default: return KeyCode::None;
+    default:
+      // SDL's F1 to F12 are consecutive, as are ours.
+      if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+      return KeyCode::None;
   }
 }
 
-// The application's state changes that a window event means. A window minimised or hidden is
-// paused as a phone app in the background is; restored or shown again, it resumes (repeats of
-// the same state change nothing).
-std::optional<InputEvent::Kind> applicationEventFor(Uint8 windowEvent) {
-  switch (windowEvent) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return InputEvent::Kind::FocusGained;
-    case SDL_WINDOWEVENT_FOCUS_LOST: return InputEvent::Kind::FocusLost;
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: return InputEvent::Kind::Pause;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN: return InputEvent::Kind::Resume;
-    default: return std::nullopt;
+// Where a desktop window stands: a window minimised, hidden, or without the keyboard is in the
+// background as a phone app behind another one is, so the game pauses (and its music with it);
+// shown again and focused, it comes back.
+class WindowPresence {
+ public:
+  // The application event a window event means, if it changes anything.
+  std::optional<InputEvent::Kind> change(Uint8 windowEvent) {
+    switch (windowEvent) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: visible_ = false; break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN: visible_ = true; break;
+      default: return std::nullopt;
+    }
+    const bool background = !focused_ || !visible_;
+    if (background == background_) return std::nullopt;
+    background_ = background;
+    return background ? InputEvent::Kind::Pause : InputEvent::Kind::Resume;
   }
-}
+
+ private:
+  // A window that never hears of its focus (no window manager) counts as focused.
+  bool focused_ = true;
+  bool visible_ = true;
+  bool background_ = false;
+};
 
 int buttonFor(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -84,7 +101,7 @@ class SdlInputBackend : public InputBackend {
           Screen::windowResized();
           return;
         }
-        auto kind = applicationEventFor(e.window.event);
+        auto kind = presence_.change(e.window.event);
         if (!kind) return;
         out.kind = *kind;
         break;
@@ -156,6 +173,7 @@ class SdlInputBackend : public InputBackend {
   }
 
   bool emulateTouch_;
+  WindowPresence presence_;
   bool leftHeld_ = false;
   std::vector<SDL_FingerID> fingers_;
 };

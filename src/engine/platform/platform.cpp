@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -150,5 +151,18 @@ bool openUrl(const std::string& url) {
 void setUrlLauncher(std::function<bool(const std::string&)> launcher) { state().launcher = std::move(launcher); }
 
 bool isMainThread() { return std::this_thread::get_id() == kMainThread; }
+
+std::string unusedTimestampedPath(const std::string& prefix, const std::string& suffix) {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  const std::string base = prefix + stamp;
+  std::string path = base + suffix;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(path, ec); ++n) path = base + "-" + std::to_string(n) + suffix;
+  return path;
+}
 
 }  // namespace engine::platform

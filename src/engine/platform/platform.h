@@ -24,6 +24,10 @@ std::string systemLanguage();
 // Turns a locale string such as "zh_CN.UTF-8" into "zh-cn"; "C" and "POSIX" become "en".
 std::string languageFromLocale(const std::string& locale);
 
+// A path for a file made now that no file has: <prefix>YYYYMMDD-HHMMSS<suffix> in UTC, with
+// -2, -3, … before the suffix when that name is taken (two in one second).
+std::string unusedTimestampedPath(const std::string& prefix, const std::string& suffix = "");
+
 // Uniform integer in [min, max) (max exclusive, as the game code expects); min when max <= min.
 int randomInt(int min, int max);
 void seedRandom(unsigned seed);

@@ -9,6 +9,7 @@
 #include "engine/render/render_hardware.h"
 #include "engine/render/render_setup.h"
 #include "engine/render/sdl_render_device.h"
+#include "engine/render/svg_cache.h"
 
 namespace engine {
 
@@ -25,21 +26,31 @@ class WindowDevice : public SdlRenderDevice {
   void endFrame() override { SDL_RenderPresent(renderer_); }
   void handleResize() override { layOut(); }
 
-  Status open(int width, int height, const std::string& title, bool vsync, WindowRenderer choice,
-              const std::string& backend) {
+  Status setFullscreen(bool on) override {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+      return Error{std::string("cannot switch fullscreen: ") + SDL_GetError()};
+    // The size-change event follows; laying out now keeps this frame's taps right meanwhile.
+    layOut();
+    return Status::success();
+  }
+  bool fullscreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+  Status open(const RenderOptions& o, WindowRenderer choice, const std::string& backend) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
+    int width = o.width, height = o.height;
     bool asked = width > 0 && height > 0;
     if (!asked) width = kDesignWidth, height = kDesignHeight;
     shape_ = Screen::shapeFor(width, height);
     // The design size takes at most 90% of the desktop; a size asked for is only kept on it.
     fitToDesktop(width, height, asked ? 1.0f : 0.9f);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return Error{std::string("cannot open the window: ") + SDL_GetError()};
+    if (!o.icon.empty()) setIcon(o.icon);
     if (choice == WindowRenderer::ByMachine)
       choice = hasGpuDriver() ? WindowRenderer::Accelerated : WindowRenderer::Software;
     if (choice == WindowRenderer::Accelerated) {
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
       if (!renderer_)
         log::info(std::string("Render: no accelerated renderer (") + SDL_GetError() + "); using the software renderer");
     }
@@ -65,6 +76,16 @@ class WindowDevice : public SdlRenderDevice {
   SDL_Surface* softwareTarget() override { return SDL_GetWindowSurface(window_); }
 
  private:
+  void setIcon(const std::string& file) {
+    auto icon = loadSvgSurface(file);
+    if (!icon) {
+      log::warning("Render: the window has no icon: " + icon.error());
+      return;
+    }
+    SDL_SetWindowIcon(window_, icon.value());
+    SDL_FreeSurface(icon.value());
+  }
+
   // The screen in the drawable area as it is now, and the mapping of window points onto it.
   void layOut() {
     int ow = 0, oh = 0, ww = 0, wh = 0;
@@ -148,10 +169,10 @@ class NullDevice : public RenderDevice {
 
 }  // namespace
 
-Result<std::unique_ptr<RenderDevice>> createWindowDevice(int width, int height, const std::string& title, bool vsync,
-                                                         WindowRenderer renderer, const std::string& backend) {
+Result<std::unique_ptr<RenderDevice>> createWindowDevice(const RenderOptions& options, WindowRenderer renderer,
+                                                         const std::string& backend) {
   auto d = std::make_unique<WindowDevice>();
-  if (auto st = d->open(width, height, title, vsync, renderer, backend); !st) return Error{st.error()};
+  if (auto st = d->open(options, renderer, backend); !st) return Error{st.error()};
   return std::unique_ptr<RenderDevice>(std::move(d));
 }
 

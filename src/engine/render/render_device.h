@@ -64,6 +64,13 @@ class RenderDevice {
   // The window's size changed (window device); lays the screen and the letterbox out again.
   // Reached through Screen::windowResized() from the platform's window events.
   virtual void handleResize() {}
+  // The window device fills the desktop with its window, or gives it back its size; the screen
+  // keeps its shape between bars. An error for devices without a window.
+  virtual Status setFullscreen(bool on) {
+    (void)on;
+    return Error{std::string("the ") + name() + " renderer has no window"};
+  }
+  virtual bool fullscreen() const { return false; }
 };
 
 // Writes the last frame as a PNG file (the screenshot command and --screenshot).

@@ -18,13 +18,13 @@ int screenWidth(const RenderOptions& o) { return o.width > 0 ? o.width : kDesign
 int screenHeight(const RenderOptions& o) { return o.height > 0 ? o.height : kDesignHeight; }
 
 DeviceResult openWindow(const RenderOptions& o) {
-  return createWindowDevice(o.width, o.height, o.title, o.vsync, WindowRenderer::ByMachine, "sdl");
+  return createWindowDevice(o, WindowRenderer::ByMachine, "sdl");
 }
 DeviceResult openAcceleratedWindow(const RenderOptions& o) {
-  return createWindowDevice(o.width, o.height, o.title, o.vsync, WindowRenderer::Accelerated, "sdl-accelerated");
+  return createWindowDevice(o, WindowRenderer::Accelerated, "sdl-accelerated");
 }
 DeviceResult openSoftwareWindow(const RenderOptions& o) {
-  return createWindowDevice(o.width, o.height, o.title, o.vsync, WindowRenderer::Software, "sdl-software");
+  return createWindowDevice(o, WindowRenderer::Software, "sdl-software");
 }
 DeviceResult openSoftware(const RenderOptions& o) { return createSoftwareDevice(screenWidth(o), screenHeight(o)); }
 DeviceResult openNull(const RenderOptions& o) { return createNullDevice(screenWidth(o), screenHeight(o)); }
@@ -77,6 +77,12 @@ void uninstallRenderer() {
   renderHook = 0;
   RenderSystem::get().setDevice(nullptr);
   RenderSystem::get().setDrawOnlyForScreenshots(false);
+}
+
+Status toggleFullscreen() {
+  RenderDevice* device = RenderSystem::get().device();
+  if (!device) return Error{"no renderer is installed"};
+  return device->setFullscreen(!device->fullscreen());
 }
 
 Status saveScreenshotAtExit(const std::string& file) { return RenderSystem::get().screenshotNow(file); }

@@ -27,6 +27,9 @@ struct RenderOptions {
   // Rasterise only the frames a screenshot shows (RenderSystem::setDrawOnlyForScreenshots):
   // headless runs, whose frames nobody sees.
   bool drawOnlyForScreenshots = false;
+  // The window's icon, an SVG file rasterised like the game's pictures; "" for none. A file that
+  // does not load is a warning: the window opens without it.
+  std::string icon;
 };
 
 // The design resolution the window is fitted to.
@@ -47,6 +50,10 @@ std::vector<std::string> rendererBackendNames();
 Status installRenderer(const RenderOptions& options);
 // Removes the hook and closes the device (and the window); nothing when not installed.
 void uninstallRenderer();
+
+// Switches the window between fullscreen (the desktop's size) and its own size; the error says
+// why when the renderer has no window.
+Status toggleFullscreen();
 
 // --screenshot FILE at exit: draws the current state once more and writes it as PNG.
 Status saveScreenshotAtExit(const std::string& file);

@@ -98,10 +98,12 @@ class SdlRenderDevice : public RenderDevice, public TextureHolder {
 // or one of the two forced.
 enum class WindowRenderer { ByMachine, Accelerated, Software };
 
-// The window backend; `width` x `height` 0 fits the design to the desktop. `backend` is the
-// table name the device reports ("sdl (software)").
-Result<std::unique_ptr<RenderDevice>> createWindowDevice(int width, int height, const std::string& title, bool vsync,
-                                                         WindowRenderer renderer, const std::string& backend);
+struct RenderOptions;
+
+// The window backend; a size of 0 x 0 fits the design to the desktop. `backend` is the table
+// name the device reports ("sdl (software)").
+Result<std::unique_ptr<RenderDevice>> createWindowDevice(const RenderOptions& options, WindowRenderer renderer,
+                                                         const std::string& backend);
 // The offscreen software backend.
 Result<std::unique_ptr<RenderDevice>> createSoftwareDevice(int width, int height);
 std::unique_ptr<RenderDevice> createNullDevice(int width, int height);
