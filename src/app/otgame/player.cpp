@@ -142,7 +142,11 @@ int play(const PlayerOptions& o, const std::string& firstScene, std::optional<en
     LevelManager::SP().CreateLevel(o.level);
   }
 
-  if (auto st = startRecording(o); !st) return fail("otgame: " + st.error());
+  // An unwritable --record path is a bad option value: nothing was played.
+  if (auto st = startRecording(o); !st) {
+    engine::log::error("otgame: " + st.error());
+    return kExitBadUsage;
+  }
   int status = kExitSuccess;
   if (o.headless) {
     std::optional<engine::ScriptRunner> runner;
@@ -182,10 +186,8 @@ int runPlayer(const std::vector<std::string>& args) {
     std::error_code ec;
     if (!fs::is_regular_file(o.script, ec)) return badUsage("--script: no script file '" + o.script + "'");
     auto s = engine::loadScript(o.script);
-    if (!s) {
-      std::fprintf(stderr, "otgame: %s\n", s.error().c_str());
-      return kExitFailed;
-    }
+    // A script that does not read cannot run as given, like a bad option.
+    if (!s) return badUsage(s.error());
     if (auto st = applyScriptOptions(o, s.value().options, args); !st) return badUsage(o.script + ": " + st.error());
     applyLogLevel(o);
     script = std::move(s).value();
@@ -225,7 +227,7 @@ int runPlayer(const std::vector<std::string>& args) {
   if (script) {
     if (auto st = engine::runScriptSetup(*script); !st) {
       std::fprintf(stderr, "script failed: %s\n", st.error().c_str());
-      return 1;
+      return kExitFailed;
     }
   }
   if (auto st = installLayers(o); !st) return fail("otgame: " + st.error());

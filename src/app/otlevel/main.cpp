@@ -27,6 +27,23 @@ constexpr const char* kUsage =
     "usage: otlevel validate [ASSETS_DIR] [SCENE...]\n"
     "       otlevel fsm-dot [--assets DIR] SCENE\n";
 
+constexpr const char* kCommands =
+    "\n"
+    "  validate     checks every scene, template, state machine, clip and atlas against its schema and\n"
+    "               the class registry, and every link between scenes and tables; exit 1 on a finding,\n"
+    "               2 for a folder that is no content tree. e.g. otlevel validate assets\n"
+    "  fsm-dot      prints a scene's state machines as a Graphviz graph.\n"
+    "               e.g. otlevel fsm-dot Level1 | dot -Tsvg > level1.svg\n"
+    "  walkthrough  plays walkthroughs headless, each from a fresh data folder, and prints a table.\n"
+    "               e.g. otlevel walkthrough Level1 Level2\n"
+    "  new-level    scaffolds level N: scene, table rows, tile, hint and answer stubs, walkthrough.\n"
+    "               e.g. otlevel new-level 3\n"
+    "  answers      writes the answer pictures from the walkthroughs' marked screenshots.\n"
+    "               e.g. otlevel answers Level1\n"
+    "  pack-atlas   packs a folder of single SVG icons into an atlas sheet and its JSON.\n"
+    "               e.g. otlevel pack-atlas StageUIAtlas\n"
+    "Exit status: 0 fine, 1 something failed or was found, 2 bad usage. docs/LEVELS.md has the details.\n";
+
 // The authoring commands (walkthrough, new-level, answers, pack-atlas) live in files of their own.
 int runAuthoring(int argc, char** argv) {
   auto command = authoringCommand(argv[1]);
@@ -68,6 +85,10 @@ std::pair<std::string, std::string> sceneFile(const Options& o, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << kUsage << authoringUsage() << kCommands;
+    return 0;
+  }
   if (argc > 1 && authoringCommand(argv[1])) return runAuthoring(argc, argv);
   Options o;
   if (!parse(argc, argv, o)) {

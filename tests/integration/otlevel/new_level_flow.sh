@@ -20,8 +20,8 @@ expect() {  # expect STATUS TEXT COMMAND...
 
 expect 0 "level s3 scaffolded" "$otlevel" new-level --assets "$assets" --scripts "$work/scripts" 3
 grep -q '"NextID": "s3"' "$assets/Resources/Configs/LevelCfg.json" || fail "level s2 does not lead to s3"
-expect 0 "ok Level3 (3 state machines)" "$otlevel" validate --assets "$assets" Level3
-expect 0 "ok StageScene" "$otlevel" validate --assets "$assets" StageScene
+# The whole tree: the new scene, level select's tiles and every table link of the new rows.
+expect 0 "no problems" "$otlevel" validate "$assets"
 expect 0 "Level3  pass" "$otlevel" walkthrough --assets "$assets" --scripts "$work/scripts" --work "$work/runs" Level3
 expect 0 "level 3 page 2 -> Levels/Level3/Answer2.png" \
   "$otlevel" answers --assets "$assets" --scripts "$work/scripts" --work "$work/runs" Level3

@@ -27,9 +27,9 @@ grep -qF "assets $prefix/share/otgame/assets" <<<"$out" || fail "the installed o
 [ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the screenshot is no PNG"
 
 "$prefix/bin/otgame" --version | grep -q "^Escape " || fail "otgame --version does not name the product"
-# The tools run from the prefix: their help comes (the exit status of --help is the tools' own).
+# The tools run from the prefix: their help comes, on stdout, with success.
 for tool in otsave otlevel; do
-  "$prefix/bin/$tool" --help >"$work/$tool.help" 2>&1
+  "$prefix/bin/$tool" --help >"$work/$tool.help" 2>/dev/null || fail "$tool --help exits $?"
   grep -qi "usage" "$work/$tool.help" || { cat "$work/$tool.help"; fail "$tool --help prints no usage"; }
 done
 echo "installed_run: ok"
