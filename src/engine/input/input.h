@@ -44,6 +44,7 @@ enum class KeyCode {
   UpArrow,
   DownArrow,
   A, D, S, W,
+  F1, F5,  // the authors' keys: the debug overlay and hot reload
   Count
 };
 

@@ -32,6 +32,8 @@ KeyCode keyFor(SDL_Keycode k) {
     case SDLK_d: return KeyCode::D;
     case SDLK_s: return KeyCode::S;
     case SDLK_w: return KeyCode::W;
+    case SDLK_F1: return KeyCode::F1;
+    case SDLK_F5: return KeyCode::F5;
     default: return KeyCode::None;
   }
 }
