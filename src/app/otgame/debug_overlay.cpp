@@ -208,7 +208,10 @@ void draw(engine::MeshBatch& batch) {
       lines.resize(room - 1);
       lines.push_back("  ... " + std::to_string(hidden) + " more");
     }
-    drawBlock(batch, lines, top, width, kPanel, glyphs);
+    // As wide as its longest line: the panel covers no more of the game than it must.
+    float widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, textWidth(line, px));
+    drawBlock(batch, lines, top, std::min(width, widest + 2 * pad), kPanel, glyphs);
   }
   s.glyphs = std::move(glyphs);
 }
