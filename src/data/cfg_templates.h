@@ -137,7 +137,6 @@ class CCfg1GroupMgrTemplate : public OTSingleton<TManager>, public CfgTableStore
  public:
   using Table = std::map<TKey1, std::vector<TItem>>;
 
-
   bool Init(const std::optional<std::string>& text, std::string_view source = "table") override {
     auto records = cfg_detail::readRecords<TItem>(text, !m_ItemTable.empty(), source);
     if (!records) return false;
@@ -163,7 +162,6 @@ class CCfg2KeyMgrTemplate : public OTSingleton<TManager>,
  public:
   using Group = std::map<TKey2, TItem>;
   using Table = std::map<TKey1, Group>;
-
 
   bool Init(const std::optional<std::string>& text, std::string_view source = "table") override {
     auto records = cfg_detail::readRecords<TItem>(text, !m_ItemTable.empty(), source);
@@ -203,7 +201,6 @@ template <class TManager, class TItem>
 class CCfgListMgrTemplate : public OTSingleton<TManager>, public CfgTableStore<std::vector<TItem>> {
  public:
   using Table = std::vector<TItem>;
-
 
   bool Init(const std::optional<std::string>& text, std::string_view source = "table") override {
     auto records = cfg_detail::readRecords<TItem>(text, !m_ItemTable.empty(), source);

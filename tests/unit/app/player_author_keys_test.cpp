@@ -142,7 +142,8 @@ TEST_F(AuthorKeys, F1ShowsTimingSceneObjectUnderThePointerAndMachineStatesAndHid
 TEST_F(AuthorKeys, F5ReloadsEditedFilesAndKeepsTheGameRunningOnABrokenOne) {
   const fs::path assets = dir / "assets";
   fs::copy(fs::path(OT_TEST_DATA) / ".." / ".." / "assets", assets, fs::copy_options::recursive);
-  const fs::path sceneFile = assets / "Scenes" / "Level1.json", levels = assets / "Resources" / "Configs" / "LevelCfg.json";
+  const fs::path sceneFile = assets / "Scenes" / "Level1.json";
+  const fs::path levels = assets / "Resources" / "Configs" / "LevelCfg.json";
   const fs::path background = assets / "Resources" / "Levels" / "Level1" / "Stage1Bg.svg";
   const std::string original = readFile(sceneFile);
   const std::string edited = replaced(original, "{\"name\": \"Plant\"", "{\"name\": \"Fern\"");
@@ -162,7 +163,8 @@ TEST_F(AuthorKeys, F5ReloadsEditedFilesAndKeepsTheGameRunningOnABrokenOne) {
          handle = sceneHandle();
          widthBefore = backgroundWidth();
          writeFile(sceneFile, edited);
-         writeFile(background, replaced(readFile(background), "width=\"720\" height=\"1280\"", "width=\"360\" height=\"640\""));
+         writeFile(background,
+                   replaced(readFile(background), "width=\"720\" height=\"1280\"", "width=\"360\" height=\"640\""));
          press(engine::KeyCode::F5);
        }},
       {5,
