@@ -1,11 +1,13 @@
 #pragma once
-// Configuration tables: a JSON array of records read once from a text resource, kept in memory
-// and looked up by key. A concrete table derives from one template with itself as TManager, so
-// it is reached as TManager::SP(). Look-ups never create entries and never log. Main thread.
+// Configuration tables: a JSON array of records read from a text resource at start-up (and again
+// by an author's hot reload), kept in memory and looked up by key. A concrete table derives from
+// one template with itself as TManager, so it is reached as TManager::SP(). Look-ups never
+// create entries and never log. Main thread.
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/singleton.h"
@@ -37,6 +39,29 @@ class IConfigManager {
   virtual bool Init(const std::optional<std::string>& text, std::string_view source = "table") = 0;
   // Init with the text of the resource at `path` ("Configs/LevelCfg").
   bool InitFromResource(const std::string& path);
+  // Loads the table again from new text (hot reload). Text that does not load leaves the records
+  // held before, untouched: a table is never left half loaded. True when the new text loaded.
+  virtual bool Reload(const std::optional<std::string>& text, std::string_view source) = 0;
+  bool ReloadFromResource(const std::string& path);
+};
+
+// The records of a table and its reload: the new text is read into an empty table, and the old
+// records come back when it does not load. A table's Init fills only m_ItemTable before it can
+// fail, so restoring m_ItemTable restores the whole table.
+template <class Table>
+class CfgTableStore : public IConfigManager {
+ public:
+  const Table& ItemTable() const { return m_ItemTable; }
+
+  bool Reload(const std::optional<std::string>& text, std::string_view source) final {
+    Table previous = std::exchange(m_ItemTable, Table{});
+    if (Init(text, source)) return true;
+    m_ItemTable = std::move(previous);
+    return false;
+  }
+
+ protected:
+  Table m_ItemTable;
 };
 
 namespace cfg_detail {
@@ -75,11 +100,9 @@ std::optional<std::vector<TItem>> readRecords(const std::optional<std::string>& 
 
 // Records by one unique key, in ascending key order; the first record of a duplicated key wins.
 template <class TManager, class TKey, class TItem>
-class CCfg1KeyMgrTemplate : public OTSingleton<TManager>, public IConfigManager {
+class CCfg1KeyMgrTemplate : public OTSingleton<TManager>, public CfgTableStore<std::map<TKey, TItem>> {
  public:
   using Table = std::map<TKey, TItem>;
-
-  const Table& ItemTable() const { return m_ItemTable; }
 
   bool Init(const std::optional<std::string>& text, std::string_view source = "table") override {
     auto records = cfg_detail::readRecords<TItem>(text, !m_ItemTable.empty(), source);
@@ -95,7 +118,8 @@ class CCfg1KeyMgrTemplate : public OTSingleton<TManager>, public IConfigManager 
     return true;
   }
 
-  // The record, or nullptr. Valid for the whole run (tables never change once loaded).
+  // The record, or nullptr. Valid until the table is reloaded (an author's hot reload, between
+  // frames).
   const TItem* GetConfig(const TKey& key) const {
     auto it = m_ItemTable.find(key);
     return it == m_ItemTable.end() ? nullptr : &it->second;
@@ -104,16 +128,14 @@ class CCfg1KeyMgrTemplate : public OTSingleton<TManager>, public IConfigManager 
   const TItem* operator[](const TKey& key) const { return GetConfig(key); }
 
  protected:
-  Table m_ItemTable;
+  using CfgTableStore<Table>::m_ItemTable;
 };
 
 // Records grouped by their first key; each group keeps the text's order.
 template <class TManager, class TKey1, class TItem>
-class CCfg1GroupMgrTemplate : public OTSingleton<TManager>, public IConfigManager {
+class CCfg1GroupMgrTemplate : public OTSingleton<TManager>, public CfgTableStore<std::map<TKey1, std::vector<TItem>>> {
  public:
   using Table = std::map<TKey1, std::vector<TItem>>;
-
-  const Table& ItemTable() const { return m_ItemTable; }
 
   bool Init(const std::optional<std::string>& text, std::string_view source = "table") override {
     auto records = cfg_detail::readRecords<TItem>(text, !m_ItemTable.empty(), source);
@@ -130,17 +152,16 @@ class CCfg1GroupMgrTemplate : public OTSingleton<TManager>, public IConfigManage
   const std::vector<TItem>* operator[](const TKey1& key1) const { return GetGroup(key1); }
 
  protected:
-  Table m_ItemTable;
+  using CfgTableStore<Table>::m_ItemTable;
 };
 
 // Records by a pair of keys. A duplicated pair stops the loading: the records before it stay.
 template <class TManager, class TKey1, class TKey2, class TItem>
-class CCfg2KeyMgrTemplate : public OTSingleton<TManager>, public IConfigManager {
+class CCfg2KeyMgrTemplate : public OTSingleton<TManager>,
+                            public CfgTableStore<std::map<TKey1, std::map<TKey2, TItem>>> {
  public:
   using Group = std::map<TKey2, TItem>;
   using Table = std::map<TKey1, Group>;
-
-  const Table& ItemTable() const { return m_ItemTable; }
 
   bool Init(const std::optional<std::string>& text, std::string_view source = "table") override {
     auto records = cfg_detail::readRecords<TItem>(text, !m_ItemTable.empty(), source);
@@ -172,16 +193,14 @@ class CCfg2KeyMgrTemplate : public OTSingleton<TManager>, public IConfigManager 
   const TItem* operator()(const TKey1& key1, const TKey2& key2) const { return GetConfig(key1, key2); }
 
  protected:
-  Table m_ItemTable;
+  using CfgTableStore<Table>::m_ItemTable;
 };
 
 // Records in the text's order.
 template <class TManager, class TItem>
-class CCfgListMgrTemplate : public OTSingleton<TManager>, public IConfigManager {
+class CCfgListMgrTemplate : public OTSingleton<TManager>, public CfgTableStore<std::vector<TItem>> {
  public:
   using Table = std::vector<TItem>;
-
-  const Table& ItemTable() const { return m_ItemTable; }
 
   bool Init(const std::optional<std::string>& text, std::string_view source = "table") override {
     auto records = cfg_detail::readRecords<TItem>(text, !m_ItemTable.empty(), source);
@@ -194,7 +213,7 @@ class CCfgListMgrTemplate : public OTSingleton<TManager>, public IConfigManager 
   const TItem* operator[](std::size_t index) const { return index < m_ItemTable.size() ? &m_ItemTable[index] : nullptr; }
 
  protected:
-  Table m_ItemTable;
+  using CfgTableStore<Table>::m_ItemTable;
 };
 
 namespace cfg_detail {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "author_keys.h"
 #include "core/director/ot_director.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/canvas_setup.h"
@@ -109,6 +110,7 @@ std::vector<Layer> layersFor(const PlayerOptions& o) {
                     [] { BNPluginSDKUtil::AdsSideEnabled = true; }});
   layers.push_back({"director", installDirector, uninstallDirector});
   if (o.ads == "debug") layers.push_back({"debug ads", installAdsDebug, uninstallAdsDebug});
+  layers.push_back({"author keys", installAuthorKeys, uninstallAuthorKeys});
   return layers;
 }
 

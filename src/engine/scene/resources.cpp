@@ -12,12 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using ResourceCache = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>;
+
 struct ResourceState {
   std::string root = "assets/Resources";
   // The root with links resolved, worked out once: every file resolved is checked against it.
   std::optional<fs::path> realRoot;
   std::map<std::type_index, Resources::Loader> loaders;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+  ResourceCache cache;
 };
 
 ResourceState& state() {
@@ -124,6 +126,21 @@ std::shared_ptr<void> Resources::loadTyped(std::type_index type, const std::stri
 }
 
 void Resources::clearCache() { state().cache.clear(); }
+
+class Resources::CachedResources {
+ public:
+  ResourceCache entries;
+};
+
+std::shared_ptr<Resources::CachedResources> Resources::takeCache() {
+  auto cached = std::make_shared<CachedResources>();
+  cached->entries.swap(state().cache);
+  return cached;
+}
+
+void Resources::restoreCache(std::shared_ptr<CachedResources> cached) {
+  if (cached) state().cache = std::move(cached->entries);
+}
 
 void Resources::reset() { setRoot(ResourceState{}.root); }
 

@@ -68,6 +68,12 @@ class Resources {
     });
   }
   static void clearCache();
+  // What the cache holds, taken out of it: a hot reload reads every resource from disk again and
+  // puts the old ones back when the reload fails, so what is still running keeps its data.
+  class CachedResources;
+  static std::shared_ptr<CachedResources> takeCache();
+  // Replaces the cache with what takeCache took (nullptr: leaves it as it is).
+  static void restoreCache(std::shared_ptr<CachedResources> cached);
   // Back to a fresh process: the default root and an empty cache. Loaders stay registered.
   static void reset();
 

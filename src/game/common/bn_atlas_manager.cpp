@@ -26,12 +26,21 @@ void BNAtlasManager::LoadAtlas(const std::string& path) {
   auto it = std::find_if(m_Atlas.begin(), m_Atlas.end(), [&](const auto& e) { return e.first == name; });
   if (it != m_Atlas.end()) it->second = std::move(atlas);
   else m_Atlas.emplace_back(name, std::move(atlas));
+  std::erase_if(m_Paths, [&](const auto& e) { return e.first == name; });
+  m_Paths.emplace_back(name, path);
 }
 
 void BNAtlasManager::RemoveAtlas(const std::string& path) {
   if (!loadAtlas(path)) return;
   const std::string name = AtlasNameOf(path);
   std::erase_if(m_Atlas, [&](const auto& e) { return e.first == name; });
+  std::erase_if(m_Paths, [&](const auto& e) { return e.first == name; });
+}
+
+void BNAtlasManager::ReloadAtlases() {
+  // A copy: LoadAtlas rewrites the list.
+  auto paths = m_Paths;
+  for (const auto& [name, path] : paths) LoadAtlas(path);
 }
 
 std::shared_ptr<engine::Sprite> BNAtlasManager::GetSprite(const std::string& spriteName) const {

@@ -17,6 +17,9 @@ class BNAtlasManager : public OTSingleton<BNAtlasManager> {
   void LoadAtlas(const std::string& path);
   // Loads the atlas at `path` and, when found, forgets the entry of its name.
   void RemoveAtlas(const std::string& path);
+  // Loads every registered atlas again from its file (an author's hot reload, once the resource
+  // cache is emptied); an atlas that no longer loads keeps the one registered.
+  void ReloadAtlases();
   // The first registered atlas's sprite of that name, or nullptr.
   std::shared_ptr<engine::Sprite> GetSprite(const std::string& spriteName) const;
   // The sprite from the atlas registered under `atlasName` only; nullptr when it is not there.
@@ -31,4 +34,6 @@ class BNAtlasManager : public OTSingleton<BNAtlasManager> {
 
   // In registration order, which the name-only lookup follows.
   std::vector<std::pair<std::string, std::shared_ptr<engine::SpriteAtlas>>> m_Atlas;
+  // The resource path each registered name was last loaded from.
+  std::vector<std::pair<std::string, std::string>> m_Paths;
 };

@@ -5,6 +5,7 @@
 #include "core/loom.h"
 #include "data/achievement_cfg.h"
 #include "data/bag_item_cfg.h"
+#include "data/game_tables.h"
 #include "data/hint_cfg.h"
 #include "data/level_cfg.h"
 #include "data/mz27_cfg.h"
@@ -109,15 +110,7 @@ void Launch::_initRes() {
 }
 
 void Launch::_initCfg() {
-  AchievementMapCfgMgr::SP().InitFromResource("Configs/AchievementCfg");
-  BagItemCombineVoCfgMgr::SP().InitFromResource("Configs/BagItemCombineCfg");
-  BagItemVoCfgMgr::SP().InitFromResource("Configs/BagItemCfg");
-  LevelVoCfgMgr::SP().InitFromResource("Configs/LevelCfg");
-  TipVoCfgMgr::SP().InitFromResource("Configs/TipCfg");
-  AnswerVoCfgMgr::SP().InitFromResource("Configs/AnswerCfg");
-  MZ27InitVoCfgMgr::SP().InitFromResource("Configs/MZ27InitCfg");
-  MZ27SuccessVoCfgMgr::SP().InitFromResource("Configs/MZ27SuccessCfg");
-  LevelItemCfgMgr::SP().InitFromResource("Configs/LevelItemCfg");
+  for (const GameTable& t : GameTables()) t.table->InitFromResource(t.path);
   ChannelManager::SP().Init("Configs/ChannelPlatformCfg");
 }
 

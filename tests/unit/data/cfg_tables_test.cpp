@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -133,6 +136,53 @@ TEST(TableTemplates, UnknownKeysAreIgnoredAndAbsentFieldsKeepTheirDefaults) {
   EXPECT_TRUE(table.Init(std::string("[{\"ID\": 4, \"Extra\": [1]}, {\"ID\": 5, \"Name\": null}]")));
   EXPECT_EQ(table.GetConfig(4)->Name, "");
   EXPECT_EQ(table.GetConfig(5)->Name, "");
+}
+
+// The names a table holds, in its own order, whatever its shape.
+template <class Table>
+std::vector<std::string> namesIn(const Table& table) {
+  std::vector<std::string> names;
+  if constexpr (std::is_same_v<Table, ListTable>) {
+    for (const Row& row : table.ItemTable()) names.push_back(row.Name);
+  } else {
+    for (const auto& [key, value] : table.ItemTable()) {
+      if constexpr (std::is_same_v<Table, KeyTable>) names.push_back(value.Name);
+      else
+        for (const auto& entry : value) {
+          if constexpr (std::is_same_v<Table, GroupTable>) names.push_back(entry.Name);
+          else names.push_back(entry.second.Name);
+        }
+    }
+  }
+  return names;
+}
+
+// A hot reload: new text replaces every record, and text that does not load (missing, not JSON,
+// of the wrong shape, or a pair table's duplicated pair halfway through) leaves the old records
+// as they were, never a part of the new ones.
+template <class Table>
+void expectReloads() {
+  Table table;
+  ASSERT_TRUE(table.Init(rows({{1, "old"}, {2, "kept"}})));
+  const auto before = namesIn(table);
+  const std::optional<std::string> broken[] = {std::nullopt, std::string("[{\"ID\": 3,"), std::string("{\"ID\": 3}"),
+                                               rows({{3, "new"}, {3, "twice"}, {3, "new"}})};
+  for (const auto& text : broken) {
+    engine::LogCapture log;
+    // Only the pair table refuses a duplicated pair; the others load it.
+    if (text == broken[3] && !std::is_same_v<Table, PairTable>) continue;
+    EXPECT_FALSE(table.Reload(text, "Configs/Rows")) << text.value_or("(missing)");
+    EXPECT_EQ(namesIn(table), before) << text.value_or("(missing)");
+  }
+  EXPECT_TRUE(table.Reload(rows({{5, "fresh"}}), "Configs/Rows"));
+  EXPECT_EQ(namesIn(table), std::vector<std::string>{"fresh"});
+}
+
+TEST(TableTemplates, AReloadReplacesTheRecordsOrKeepsThemAllWhenTheTextDoesNotLoad) {
+  expectReloads<KeyTable>();
+  expectReloads<GroupTable>();
+  expectReloads<PairTable>();
+  expectReloads<ListTable>();
 }
 
 }  // namespace

@@ -42,6 +42,18 @@ TEST_F(GameTables, AMissingResourceLeavesTheTableAndItsListEmpty) {
   EXPECT_TRUE(levels.LevelVoLists.empty());
 }
 
+TEST_F(GameTables, AReloadedLevelTableRebuildsItsOrderedListAndABrokenOneKeepsIt) {
+  LevelVoCfgMgr levels;
+  ASSERT_TRUE(levels.InitFromResource("Configs/LevelCfg"));
+  EXPECT_FALSE(levels.Reload(std::string("[{\"ID\": \"s9\", \"Order\": "), "Configs/LevelCfg"));
+  EXPECT_EQ(levels.LevelVoLists.size(), 5u);
+  EXPECT_NE(levels.GetConfig("s2"), nullptr);
+  ASSERT_TRUE(levels.Reload(std::string(R"([{"ID": "b", "Order": 2}, {"ID": "a", "Order": 1}])"), "Configs/LevelCfg"));
+  ASSERT_EQ(levels.LevelVoLists.size(), 2u);
+  EXPECT_EQ(levels.LevelVoLists[0].ID, "a");
+  EXPECT_EQ(levels.GetConfig("s2"), nullptr);
+}
+
 TEST_F(GameTables, TextsFallBackToEnglish) {
   TipVoCfgMgr tips;
   AnswerVoCfgMgr answers;
