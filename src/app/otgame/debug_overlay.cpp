@@ -33,6 +33,9 @@ constexpr Color kInk{0.93f, 0.95f, 0.97f, 1};
 constexpr Color kDimInk{0.70f, 0.76f, 0.82f, 1};
 // How long a message that is not an error stays.
 constexpr auto kMessageTime = std::chrono::seconds(3);
+// Long enough to read a file, place and reason; not for good, since the banner covers the top of
+// the screen (an interstitial's close button, the settings) and the log keeps the error anyway.
+constexpr auto kErrorTime = std::chrono::seconds(15);
 // Weight of the newest frame in the smoothed frame time.
 constexpr double kSmoothing = 0.1;
 
@@ -176,7 +179,7 @@ void draw(engine::MeshBatch& batch) {
     s.frameSeconds = s.frameSeconds == 0 ? seconds : s.frameSeconds + (seconds - s.frameSeconds) * kSmoothing;
   }
   s.lastFrame = now;
-  if (!s.message.empty() && !s.messageIsError && now > s.messageUntil) s.message.clear();
+  if (!s.message.empty() && now > s.messageUntil) s.message.clear();
   s.panel = s.visible ? collectPanelLines() : std::vector<std::string>{};
   if (s.panel.empty() && s.message.empty()) {
     s.glyphs.clear();
@@ -239,7 +242,7 @@ void DebugOverlay::showMessage(std::vector<std::string> lines, bool error) {
   auto& s = state();
   s.message = std::move(lines);
   s.messageIsError = error;
-  s.messageUntil = Clock::now() + kMessageTime;
+  s.messageUntil = Clock::now() + (error ? kErrorTime : kMessageTime);
 }
 
 const std::vector<std::string>& DebugOverlay::panelLines() { return state().panel; }

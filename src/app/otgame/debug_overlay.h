@@ -22,7 +22,7 @@ class DebugOverlay {
   static bool visible();
 
   // A message at the top of the screen, above the panel, shown whether the panel is or not. An
-  // error stays until the next message; other messages go after a few seconds.
+  // error stays for 15 s (or until the next message), other messages for 3 s.
   static void showMessage(std::vector<std::string> lines, bool error);
 
   // What was drawn in the last frame, one entry a line (tests read them).
