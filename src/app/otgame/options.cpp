@@ -272,7 +272,8 @@ std::string usage() {
       "usage: otgame [OPTION]...\n"
       "Plays the game in a window, or without one (--headless, --script) for tests and pictures.\n"
       "In a window: Escape is the back key, F11 switches fullscreen, F12 saves a screenshot into\n"
-      "the data folder.\n\n"
+      "the data folder; for authors, F1 shows the debug overlay and F5 reloads the scene, its\n"
+      "templates and the tables from disk.\n\n"
       "Options (a value may also follow '=': --size=640x1136):\n";
   for (const OptionSpec& spec : optionTable()) {
     std::string line = "  " + spec.name + (spec.value.empty() ? "" : " " + spec.value);
