@@ -108,7 +108,15 @@ void read(const engine::Json& j, T& out, const std::string& place) {
   } else if constexpr (IsStringMap<T>::value) {
     if (!j.is_object()) fail(place, "an object", j);
     out.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) read(it.value(), out[it.key()], child(place, it.key()));
+    // A JSON object's keys are already unique: appending keeps the ordered map's load linear,
+    // where its operator[] would search the whole list for every key.
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if constexpr (std::is_same_v<T, OTOrderedMap<typename T::mapped_type>>) {
+        read(it.value(), out.emplace_back(it.key(), typename T::mapped_type{}).second, child(place, it.key()));
+      } else {
+        read(it.value(), out[it.key()], child(place, it.key()));
+      }
+    }
   } else {
     static_assert(IsRecord<T>::value, "the JSON mapper reads records with a static Fields()");
     readRecord(j, out, place);
@@ -125,7 +133,9 @@ engine::Json write(const T& value) {
     return array;
   } else if constexpr (IsStringMap<T>::value) {
     engine::Json object = engine::Json::object();
-    for (const auto& [key, item] : value) object[key] = write(item);
+    // The map's keys are unique, so each is appended without a search (linear save).
+    auto& members = object.template get_ref<engine::Json::object_t&>();
+    for (const auto& [key, item] : value) members.emplace_back(key, write(item));
     return object;
   } else if constexpr (IsRecord<T>::value) {
     engine::Json object = engine::Json::object();

@@ -19,7 +19,7 @@ bool OTSaveData::isExists(const std::string& name) const {
 
 engine::Status OTSaveData::WriteData(const std::string& name, const std::string& text) const {
   OTBytes cipher = OTEncrypt::Encrypt(std::string_view(text), m_bkey);
-  return engine::writeFileAtomic(PathOf(name), std::string(cipher.begin(), cipher.end()), /*keepBackup=*/true);
+  return engine::writeFileAtomic(PathOf(name), std::string(cipher.begin(), cipher.end()), /*keepBackup=*/true, 0600);
 }
 
 std::string OTSaveData::ReadData(const std::string& name) const {

@@ -20,7 +20,10 @@ std::string keepAside(const std::string& path) {
   const std::string aside = engine::platform::unusedTimestampedPath(path + ".broken-");
   std::error_code ec;
   std::filesystem::rename(path, aside, ec);
-  return ec ? std::string() : aside;
+  if (ec) return std::string();
+  // It may date from a version that wrote saves readable by every user.
+  std::filesystem::permissions(aside, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+  return aside;
 }
 
 bool fileExists(const std::string& path) {
@@ -30,13 +33,27 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
+// Deciphers and maps the bytes of a save that was read.
+static engine::Result<UserData> decodeUserData(const std::string& bytes, const std::string& path, std::string_view key) {
+  auto text = OTEncrypt::DecryptToString(OTBytes(bytes.begin(), bytes.end()), OTEncrypt::Utf8(key));
+  if (!text) return engine::Error{path + ": does not decipher (wrong key, damaged or truncated)"};
+  if (text->empty()) return engine::Error{path + ": the save is empty"};
+  auto data = JsonMapper::ToObject<UserData>(*text, path);
+  if (!data) return data;
+  // Any other state would leave the level neither playable nor won for good.
+  for (auto& [id, level] : data.value().Levels) {
+    if (level.Type == UserLevelData::Unlocked || level.Type == UserLevelData::Won) continue;
+    engine::log::warning(path + ": Levels." + id + ".Type: " + std::to_string(level.Type) +
+                         " is not 1 (unlocked) or 2 (won); the level is unlocked");
+    level.Type = UserLevelData::Unlocked;
+  }
+  return data;
+}
+
 engine::Result<UserData> OTReadUserDataFile(const std::string& path, std::string_view key) {
-  OTSaveData reader;
-  reader.Init(key);
-  auto text = reader.ReadFile(path);
-  if (!text) return engine::Error{text.error()};
-  if (text.value().empty()) return engine::Error{path + ": the save is empty"};
-  return JsonMapper::ToObject<UserData>(text.value(), path);
+  auto bytes = engine::readTextFile(path);
+  if (!bytes) return engine::Error{bytes.error()};
+  return decodeUserData(bytes.value(), path, key);
 }
 
 BNUserDataManager::~BNUserDataManager() {
@@ -75,8 +92,11 @@ void BNUserDataManager::Init(const std::string& dataName) {
   m_LevelLockAnimates.reserve(30);
   m_CurLevelWinAnimate.clear();
   m_DataName = DataFileName(dataName);
+  m_saveBlocked = false;
   OTSaveData::SP().Init(engine::platform::applicationIdentifier());
-  if (OTSaveData::SP().isExists(m_DataName)) {
+  std::error_code ec;
+  // Anything under the save's name (a directory, a file we may not read) is someone's: read it.
+  if (std::filesystem::symlink_status(OTSaveData::PathOf(m_DataName), ec).type() != std::filesystem::file_type::not_found) {
     createUserData();
   } else {
     firstInit();
@@ -85,14 +105,29 @@ void BNUserDataManager::Init(const std::string& dataName) {
 
 void BNUserDataManager::createUserData() {
   std::string path = OTSaveData::PathOf(m_DataName);
-  auto loaded = OTReadUserDataFile(path, engine::platform::applicationIdentifier());
+  auto bytes = engine::readTextFile(path);
+  if (!bytes) {
+    // Not read is not damaged: the file may be whole, so it is neither moved nor written over.
+    m_saveBlocked = true;
+    engine::log::error(bytes.error() + "; playing on from first-run progress, which is not saved this run");
+    firstInit();
+    return;
+  }
+  auto loaded = decodeUserData(bytes.value(), path, engine::platform::applicationIdentifier());
   if (loaded) {
     m_UserData = std::move(loaded.value());
     applyVolumes();
     return;
   }
   std::string aside = keepAside(path);
-  engine::log::error(loaded.error() + "; " + (aside.empty() ? "could not be moved aside" : "kept as " + aside));
+  if (aside.empty()) {
+    // Writing would destroy the only copy of the damaged progress.
+    m_saveBlocked = true;
+    engine::log::error(loaded.error() + "; could not be moved aside, so progress is not saved this run");
+    firstInit();
+    return;
+  }
+  engine::log::error(loaded.error() + "; kept as " + aside);
   if (!restoreFromBackup(path)) firstInit();
 }
 
@@ -131,6 +166,7 @@ void BNUserDataManager::applyVolumes() {
 }
 
 void BNUserDataManager::exeSaveUserData() {
+  if (m_saveBlocked) return;
   auto written = OTSaveData::SP().WriteData(m_DataName, JsonMapper::ToJson(m_UserData));
   // The progress stays in memory; the next save tries again.
   if (!written) engine::log::error("BNUserDataManager: progress not saved: " + written.error());

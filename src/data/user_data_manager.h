@@ -2,7 +2,8 @@
 // The player's progress for the whole run: read from the save file at start-up (or created on
 // the first run), changed by the game, and written back through the deferred executor so that
 // any number of changes in one frame cause one write at the end of the frame. A save that
-// cannot be read is kept aside and the game starts from the backup or from first-run progress.
+// that was read but does not decipher or parse is kept aside and the game starts from the backup
+// or from first-run progress; one that cannot be read at all is left alone and not saved over.
 // Main thread.
 #include <functional>
 #include <optional>
@@ -92,6 +93,8 @@ class BNUserDataManager : public OTSingleton<BNUserDataManager> {
   const BNConfig& config() const;
 
   std::string m_DataName;
+  // Set when the save could not be read or kept aside: this run must not write over it.
+  bool m_saveBlocked = false;
   UserData m_UserData;
   std::vector<std::string> m_LevelLockAnimates;
   std::string m_CurLevelWinAnimate;

@@ -129,7 +129,7 @@ int encode(const Options& o, std::istream& in, std::ostream& err) {
     return 1;
   }
   OTBytes cipher = OTEncrypt::Encrypt(std::string_view(JsonMapper::ToJson(record.value())), *o.key);
-  auto written = engine::writeFileAtomic(o.file, std::string(cipher.begin(), cipher.end()), /*keepBackup=*/true);
+  auto written = engine::writeFileAtomic(o.file, std::string(cipher.begin(), cipher.end()), /*keepBackup=*/true, 0600);
   if (!written) {
     err << "otsave: " << written.error() << "\n";
     return 1;

@@ -1,13 +1,18 @@
 #include "engine/platform/json.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <random>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -27,31 +32,152 @@ std::pair<int, int> lineAndColumn(const std::string& text, std::size_t offset) {
   return {line, column};
 }
 
+// The library's text repeats the kind and the position; keep only the reason.
+std::string libraryReason(std::string reason) {
+  if (auto col = reason.find("column "); col != std::string::npos) {
+    if (auto p = reason.find(": ", col); p != std::string::npos) return reason.substr(p + 2);
+  }
+  if (reason.rfind("[json.exception.", 0) == 0) {
+    if (auto p = reason.find("] "); p != std::string::npos) return reason.substr(p + 2);
+  }
+  return reason;
+}
+
+// Byte offset of the bracket that opens level depth + 1 (strings and comments skipped).
+std::size_t offsetPastDepth(const std::string& text, int depth) {
+  int open = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      while (i < text.size() && text[i] != '\n') ++i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      auto end = text.find("*/", i + 2);
+      i = end == std::string::npos ? text.size() : end + 1;
+    } else if (c == '[' || c == '{') {
+      if (++open > depth) return i;
+    } else if (c == ']' || c == '}') {
+      --open;
+    }
+  }
+  return text.size();
+}
+
+// Builds the document from the parser's events. Keys of an object are found through a hash index
+// while it is open, so a large object loads in linear time (the ordered map alone searches its
+// whole list on every insert); a repeated key keeps its first place and its last value. Nesting
+// past kMaxJsonDepth stops the parse, so no later recursive walk can run out of stack.
+struct DomBuilder {
+  Json root;
+  std::vector<Json*> open;
+  std::vector<std::unordered_map<std::string, std::size_t>> keys;  // one per open object
+  Json* slot = nullptr;                                           // where an object's next value goes
+  std::optional<std::pair<std::size_t, std::string>> error;        // byte offset, reason
+  bool tooDeep = false;
+
+  Json* place(Json&& value) {
+    if (open.empty()) {
+      root = std::move(value);
+      return &root;
+    }
+    Json& parent = *open.back();
+    if (parent.is_array()) {
+      auto& items = parent.get_ref<Json::array_t&>();
+      items.push_back(std::move(value));
+      return &items.back();
+    }
+    *slot = std::move(value);
+    return slot;
+  }
+  bool value(Json&& v) {
+    place(std::move(v));
+    return true;
+  }
+  bool enter(Json&& container) {
+    if (static_cast<int>(open.size()) >= kMaxJsonDepth) {
+      tooDeep = true;
+      error = {0, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+      return false;
+    }
+    bool isObject = container.is_object();
+    open.push_back(place(std::move(container)));
+    if (isObject) keys.emplace_back();
+    return true;
+  }
+  bool leave() {
+    if (open.back()->is_object()) keys.pop_back();
+    open.pop_back();
+    return true;
+  }
+
+  bool null() { return value(nullptr); }
+  bool boolean(bool v) { return value(v); }
+  bool number_integer(Json::number_integer_t v) { return value(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return value(v); }
+  bool number_float(Json::number_float_t v, const std::string&) { return value(v); }
+  bool string(std::string& v) { return value(std::move(v)); }
+  bool binary(Json::binary_t& v) { return value(Json::binary(std::move(v))); }
+  bool start_object(std::size_t) { return enter(Json::object()); }
+  bool end_object() { return leave(); }
+  bool start_array(std::size_t) { return enter(Json::array()); }
+  bool end_array() { return leave(); }
+  bool key(std::string& name) {
+    auto& members = open.back()->get_ref<Json::object_t&>();
+    auto [it, added] = keys.back().try_emplace(name, members.size());
+    if (added) members.emplace_back(std::move(name), nullptr);
+    slot = &(members.begin() + static_cast<std::ptrdiff_t>(it->second))->second;
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+    error = {position > 0 ? position - 1 : 0, libraryReason(e.what())};
+    return false;
+  }
+};
+
 }  // namespace
 
 Result<Json> parseJson(const std::string& text, const std::string& source) {
+  DomBuilder builder;
+  bool parsed = false;
   try {
-    return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
-    std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
-    auto [line, column] = lineAndColumn(text, at);
-    std::string reason = e.what();
-    // The library's text repeats the position; keep only the reason that follows it.
-    if (auto col = reason.find("column "); col != std::string::npos) {
-      if (auto p = reason.find(": ", col); p != std::string::npos) reason = reason.substr(p + 2);
-    }
-    return Error{source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": bad JSON: " + reason};
+    parsed = Json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                             /*ignore_comments=*/true);
+  } catch (const Json::exception& e) {
+    builder.error = {0, libraryReason(e.what())};
   }
+  if (parsed && !builder.error) return std::move(builder.root);
+  if (!builder.error) builder.error = {0, "bad JSON"};
+  std::size_t at = builder.tooDeep ? offsetPastDepth(text, kMaxJsonDepth) : builder.error->first;
+  auto [line, column] = lineAndColumn(text, at);
+  return Error{source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": bad JSON: " +
+               builder.error->second};
 }
 
 Result<std::string> readTextFile(const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return Error{path + ": cannot read: no such file"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{path + ": cannot read: " + std::strerror(errno)};
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  auto kind = std::filesystem::status(path, ec).type();
+  if (kind == std::filesystem::file_type::not_found) return Error{path + ": cannot read: no such file"};
+  if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::unknown && !ec)
+    return Error{path + ": cannot read: not a regular file"};
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Error{path + ": cannot read: " + std::strerror(errno)};
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::string why = std::strerror(errno);
+      ::close(fd);
+      return Error{path + ": cannot read: " + why};
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
 }
 
 Result<Json> loadJsonFile(const std::string& path) {
@@ -60,13 +186,22 @@ Result<Json> loadJsonFile(const std::string& path) {
   return parseJson(text.value(), path);
 }
 
-Status writeFileAtomic(const std::string& path, const std::string& content, bool keepBackup) {
+Status writeFileAtomic(const std::string& path, const std::string& content, bool keepBackup, int mode) {
   namespace fs = std::filesystem;
   fs::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh unguessable name, created only if nothing (not even a planted link) has it.
+  std::string tmp;
+  int fd = -1;
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%08x%08x", entropy(), entropy());
+    tmp = path + suffix;
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) return Error{path + ": cannot write: " + std::strerror(errno)};
   const char* p = content.data();
   std::size_t left = content.size();
@@ -92,6 +227,7 @@ Status writeFileAtomic(const std::string& path, const std::string& content, bool
     std::string bak = path + ".bak";
     ::unlink(bak.c_str());
     if (::link(path.c_str(), bak.c_str()) != 0) fs::copy_file(target, bak, fs::copy_options::overwrite_existing, ec);
+    ::chmod(bak.c_str(), mode);  // an old file may have been written with wider rights
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     std::string why = std::strerror(errno);

@@ -11,7 +11,12 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// Parses text; on failure the error reads "<source>:<line>:<column>: <reason>".
+// Deepest nesting of arrays and objects a file may have, in the game and the tools alike; deeper
+// files are refused rather than walked by recursive code.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Parses text; on failure the error reads "<source>:<line>:<column>: <reason>". Every failure of
+// the reader is such an error: bad syntax, a number out of a double's range, nesting too deep.
 Result<Json> parseJson(const std::string& text, const std::string& source);
 
 // Reads a whole file; the error names the file and the reason.
@@ -22,7 +27,8 @@ Result<Json> loadJsonFile(const std::string& path);
 
 // Writes the file through a temporary in the same folder, flushed and renamed over the old one,
 // so a crash leaves either the old or the new content. Keeps the old file as `path + ".bak"`
-// when keepBackup is set.
-Status writeFileAtomic(const std::string& path, const std::string& content, bool keepBackup = false);
+// when keepBackup is set. The temporary has an unpredictable name and is never reached through a
+// link; the file (and backup) get `mode` (0600 for the player's own files).
+Status writeFileAtomic(const std::string& path, const std::string& content, bool keepBackup = false, int mode = 0644);
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/platform/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -98,6 +102,11 @@ bool openFile(const std::string& path) {
   auto& s = state();
   if (s.file.is_open()) s.file.close();
   if (path.empty()) return true;
+  // The log tells where the player got to: readable by the player alone.
+  if (int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
   s.file.open(path, std::ios::app);
   return s.file.is_open();
 }

@@ -94,7 +94,8 @@ std::string dataFolder() {
     folder = base + "/" + state().appId;
   }
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  // The player's progress and log live here: private to the player.
+  if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
   return folder;
 }
 

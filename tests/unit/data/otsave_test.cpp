@@ -57,6 +57,19 @@ TEST(Otsave, RefusesJsonThatIsNotAProgressRecord) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST(Otsave, RefusesNestingDeeperThanTheGameReads) {
+  TempDataFolder folder;
+  std::string file = folder.file("UserData.oltra");
+  std::string deep(100000, '[');
+  OTBytes cipher = OTEncrypt::Encrypt(std::string_view(deep), "com.example.game");
+  TempDataFolder::write(file, std::string(cipher.begin(), cipher.end()));
+  for (ToolRun run : {otsave({"decode", file}), otsave({"encode", folder.file("other.oltra")}, deep)}) {
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(":1:257: bad JSON: nested deeper than 256 levels"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.file("other.oltra")));
+}
+
 TEST(Otsave, FiltersThroughTheRawCipher) {
   ToolRun raw = otsave({"encrypt", "--key", "k"}, "hello");
   EXPECT_EQ(raw.status, 0);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <memory>
 
 #include "core/event_manager.h"
@@ -255,6 +260,8 @@ TEST_F(Progress, AnUnreadableSaveIsKeptAsideAndTheGameStartsFresh) {
       {"empty", ""},
       {"wrong key", bytes(OTEncrypt::Encrypt(std::string_view(R"({"IsFirst":false})"), "another.app"))},
       {"not a progress record", bytes(OTEncrypt::Encrypt(std::string_view(R"({"Levels":[1,2]})"), key))},
+      {"number too large", bytes(OTEncrypt::Encrypt(std::string_view(R"({"SoundVolume":1e400})"), key))},
+      {"nested too deep", bytes(OTEncrypt::Encrypt(std::string_view(std::string(100000, '[')), key))},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(folder.path());
@@ -287,6 +294,118 @@ TEST_F(Progress, AnUnreadableSaveFallsBackToTheBackup) {
   EXPECT_EQ(keptAside().size(), 1u);
   ASSERT_TRUE(readSave().ok()) << "the restored progress is written at once";
   EXPECT_EQ(readSave().value(), restarted.Data());
+}
+
+TEST_F(Progress, ADamagedSaveIsNeverWrittenOverAndItsBackupSurvives) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.ChangeLevelDataType("s1");
+  frame();  // the backup holds first-run progress, the save the s1 win
+  // Deciphers, but holds a number no double can take.
+  std::string key = engine::platform::applicationIdentifier();
+  OTBytes cipher = OTEncrypt::Encrypt(std::string_view(R"({"IsFirst":false,"SoundVolume":1e400})"), key);
+  const std::string damaged(cipher.begin(), cipher.end());
+  TempDataFolder::write(savePath(), damaged);
+  BNUserDataManager& restarted = restart();
+  ASSERT_EQ(keptAside().size(), 1u);
+  std::filesystem::path aside = keptAside()[0];
+  EXPECT_EQ(TempDataFolder::read(aside.string()), damaged);
+  restarted.ChangeLevelDataType("s1");
+  frame();
+  restarted.IsGuide(true);
+  frame();
+  EXPECT_EQ(TempDataFolder::read(aside.string()), damaged) << "later saves leave the kept file alone";
+  auto backup = OTReadUserDataFile(savePath() + ".bak", key);
+  EXPECT_TRUE(backup.ok()) << "the backup still holds readable progress";
+  EXPECT_EQ(std::filesystem::status(aside).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(Progress, ASaveThatCannotBeReadIsLeftAloneAndNotSavedOver) {
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.ChangeLevelDataType("s1");
+  frame();
+  const std::string saved = TempDataFolder::read(savePath());
+  struct Case {
+    const char* name;
+    std::function<bool()> block;  // false when this machine cannot make the save unreadable
+    std::function<void()> unblock;
+  } cases[] = {
+      {"permission denied",
+       [&] {
+         std::filesystem::permissions(savePath(), std::filesystem::perms::none);
+         // Root (and some file systems) read it anyway: then there is nothing to test.
+         int fd = ::open(savePath().c_str(), O_RDONLY);
+         if (fd >= 0) ::close(fd);
+         return fd < 0;
+       },
+       [&] { std::filesystem::permissions(savePath(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write); }},
+      {"a directory in its place",
+       [&] {
+         std::filesystem::rename(savePath(), savePath() + ".hidden");
+         std::filesystem::create_directory(savePath());
+         TempDataFolder::write(savePath() + "/inside", "x");
+         return true;
+       },
+       [&] {
+         std::filesystem::remove_all(savePath());
+         std::filesystem::rename(savePath() + ".hidden", savePath());
+       }},
+  };
+  for (const auto& c : cases) {
+    if (!c.block()) {
+      c.unblock();
+      std::cout << "[ SKIPPED  ] " << c.name << ": the save stays readable here (running as root?)\n";
+      continue;
+    }
+    engine::LogCapture log;
+    BNUserDataManager& restarted = restart();
+    EXPECT_TRUE(log.contains(savePath())) << c.name;
+    EXPECT_EQ(levelIds(restarted.Data()), (std::vector<std::string>{"s1"})) << c.name << ": plays on from first-run";
+    restarted.ChangeLevelDataType("s1");
+    frame();
+    EXPECT_TRUE(keptAside().empty()) << c.name;
+    c.unblock();
+    EXPECT_EQ(TempDataFolder::read(savePath()), saved) << c.name << ": nothing was written over it";
+  }
+}
+
+TEST_F(Progress, AnUnknownLevelStateIsUnlockedWithAWarningSoTheLevelCanBeWon) {
+  std::string key = engine::platform::applicationIdentifier();
+  OTBytes cipher = OTEncrypt::Encrypt(
+      std::string_view(R"({"IsFirst":false,"Levels":{"s1":{"ID":"s1","Type":99},"s3":{"ID":"s3","Type":2}}})"), key);
+  TempDataFolder::write(savePath(), std::string(cipher.begin(), cipher.end()));
+  engine::LogCapture log;
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  EXPECT_TRUE(log.contains("Levels.s1.Type: 99")) << (log.lines().empty() ? "" : log.lines().front());
+  EXPECT_EQ(progress.GetLevelData("s1")->Type, UserLevelData::Unlocked);
+  EXPECT_EQ(progress.GetLevelData("s3")->Type, UserLevelData::Won);
+  progress.ChangeLevelDataType("s1");
+  EXPECT_EQ(progress.GetLevelData("s1")->Type, UserLevelData::Won);
+}
+
+TEST_F(Progress, FortyThousandLevelsLoadInOrder) {
+  UserData many;
+  many.IsFirst = false;
+  for (int i = 0; i < 40000; ++i) {
+    std::string id = "L" + std::to_string(i);
+    many.Levels.emplace_back(id, UserLevelData{id, i % 2 ? UserLevelData::Won : UserLevelData::Unlocked, false, false, 0});
+  }
+  OTBytes cipher = OTEncrypt::Encrypt(std::string_view(JsonMapper::ToJson(many)), engine::platform::applicationIdentifier());
+  TempDataFolder::write(savePath(), std::string(cipher.begin(), cipher.end()));
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  EXPECT_EQ(progress.Data(), many);
+}
+
+TEST_F(Progress, ThePlayersFilesArePrivateToThePlayer) {
+  std::filesystem::path fresh = folder.path() / "new" / "com.example.game";
+  engine::platform::setDataFolder(fresh.string());
+  BNUserDataManager& progress = start(BNLevelAddType::NextLevel);
+  progress.ChangeLevelDataType("s1");
+  frame();
+  auto mode = [](const std::filesystem::path& p) { return std::filesystem::status(p).permissions() & std::filesystem::perms::all; };
+  EXPECT_EQ(mode(fresh), std::filesystem::perms::owner_all);
+  for (const char* name : {"UserData.oltra", "UserData.oltra.bak"})
+    EXPECT_EQ(mode(fresh / name), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << name;
 }
 
 TEST_F(Progress, ForcedUnlockOnlyForLevelsOutsideTheOrderAndWithoutASave) {

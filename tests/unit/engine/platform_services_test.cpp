@@ -56,6 +56,39 @@ TEST(PlatformJson, ParseErrorNamesSourceLineAndColumn) {
   EXPECT_TRUE(parseJson("// a comment\n{\"a\": 1 /* inline */}", "x").ok());
 }
 
+TEST(PlatformJson, EveryReaderFailureIsAnErrorWithItsPlace) {
+  std::string deep(100000, '[');
+  struct Case {
+    std::string text;
+    const char* where;
+    const char* reason;
+  } cases[] = {
+      {"{\n  \"a\": 1e400\n}", "t.json:2:", "number overflow"},
+      {"[1, -1e400]", "t.json:1:", "number overflow"},
+      {deep, "t.json:1:257:", "nested deeper than 256 levels"},
+      {"// [[[\n" + std::string(257, '[') + std::string(257, ']'), "t.json:2:257:", "nested deeper than 256"},
+      {"{\"a\": {\"b\": tru}}", "t.json:1:", "bad JSON"},
+  };
+  for (const auto& c : cases) {
+    auto r = parseJson(c.text, "t.json");
+    ASSERT_FALSE(r.ok()) << c.text.substr(0, 40);
+    EXPECT_NE(r.error().find(c.where), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find(c.reason), std::string::npos) << r.error();
+  }
+  EXPECT_TRUE(parseJson(std::string(256, '[') + std::string(256, ']'), "t.json").ok()) << "the limit itself is allowed";
+}
+
+TEST(PlatformJson, ObjectsKeepKeyOrderAndTheLastValueOfARepeatedKey) {
+  auto r = parseJson(R"({"z": 1, "a": {"k": [1, {"x": null}]}, "z": 3, "m": "s"})", "t.json");
+  ASSERT_TRUE(r.ok()) << r.error();
+  std::vector<std::string> keys;
+  for (auto it = r.value().begin(); it != r.value().end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"z", "a", "m"}));
+  EXPECT_EQ(r.value()["z"], 3);
+  EXPECT_TRUE(r.value()["a"]["k"][1]["x"].is_null());
+  EXPECT_EQ(r.value().dump(), R"({"z":3,"a":{"k":[1,{"x":null}]},"m":"s"})");
+}
+
 TEST(PlatformJson, AtomicWriteReplacesAndKeepsBackup) {
   fs::path dir = fs::temp_directory_path() / ("ot_atomic_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -64,9 +97,40 @@ TEST(PlatformJson, AtomicWriteReplacesAndKeepsBackup) {
   ASSERT_TRUE(writeFileAtomic(file, "second", true).ok());
   EXPECT_EQ(readTextFile(file).value(), "second");
   EXPECT_EQ(readTextFile(file + ".bak").value(), "first");
-  EXPECT_FALSE(fs::exists(file + ".tmp"));
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find("save.dat.tmp"), std::string::npos) << entry.path();
   auto missing = readTextFile((dir / "none.json").string());
   ASSERT_FALSE(missing.ok());
   EXPECT_NE(missing.error().find("none.json"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+TEST(PlatformJson, AtomicWriteFollowsNoPlantedLinkAndSetsTheMode) {
+  fs::path dir = fs::temp_directory_path() / ("ot_atomic_link_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string file = (dir / "save.dat").string();
+  std::string victim = (dir / "victim").string();
+  { std::ofstream(victim) << "keep me"; }
+  // Links at every name a predictable writer might use.
+  for (const char* name : {"save.dat.tmp", "save.dat.bak.tmp", "save.dat.tmp-0"}) fs::create_symlink(victim, dir / name);
+  ASSERT_TRUE(writeFileAtomic(file, "first", true, 0600).ok());
+  ASSERT_TRUE(writeFileAtomic(file, "second", true, 0600).ok());
+  EXPECT_EQ(readTextFile(victim).value(), "keep me");
+  EXPECT_EQ(readTextFile(file).value(), "second");
+  for (const std::string& f : {file, file + ".bak"})
+    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << f;
+  fs::remove_all(dir);
+}
+
+TEST(PlatformLog, TheLogFileIsPrivateToThePlayer) {
+  fs::path dir = fs::temp_directory_path() / ("ot_log_mode_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string file = (dir / "game.log").string();
+  { std::ofstream(file) << "from an older run\n"; }
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_TRUE(log::openFile(file));
+  log::openFile("");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readTextFile(file).value().rfind("from an older run\n", 0), 0u) << "the old lines are kept";
   fs::remove_all(dir);
 }
