@@ -4,6 +4,7 @@
 // fields whose keys are present (unknown keys are ignored, absent or null ones keep their
 // defaults), writing emits every field in that order. Type mismatches are errors that name the
 // source and the JSON place ("Configs/LevelCfg: [2].Order: expected an integer, got a string").
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -85,13 +86,19 @@ void read(const engine::Json& j, T& out, const std::string& place) {
     out = j.get<bool>();
   } else if constexpr (std::is_integral_v<T>) {
     if (!j.is_number_integer()) fail(place, "an integer", j);
+    // Read as int64, a number above its range would wrap round to a negative one.
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+      throw MappingError{place, "integer out of range"};
     auto value = j.get<std::int64_t>();
-    if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-        value > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+    if (!j.is_number_unsigned() && (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+                                    value > static_cast<std::int64_t>(std::numeric_limits<T>::max())))
       throw MappingError{place, "integer out of range"};
     out = static_cast<T>(value);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) fail(place, "a number", j);
+    // A double beyond a float's range would turn into infinity.
+    if (double v = j.get<double>(); std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+      throw MappingError{place, "number out of range"};
     out = j.get<T>();
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!j.is_string()) fail(place, "a string", j);

@@ -94,7 +94,12 @@ Status readEvent(const Json& j, AnimationEvent& event, FieldContext& ctx) {
   if (j.contains("argument")) {
     const Json& a = j["argument"];
     if (a.is_boolean()) event.argument = a.get<bool>();
-    else if (a.is_number_integer()) event.argument = a.get<int>();
+    else if (a.is_number_integer()) {
+      FieldContext::Scope s(ctx, "argument");
+      int v = 0;
+      if (auto st = readWholeNumber(a, v, ctx); !st) return st;
+      event.argument = v;
+    }
     else if (a.is_number()) event.argument = a.get<float>();
     else if (a.is_string()) event.argument = a.get<std::string>();
     else if (!a.is_null()) return ctx.error("an event argument is a bool, number or string");

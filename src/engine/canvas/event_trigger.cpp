@@ -13,7 +13,8 @@ Status FieldCodec<EventTriggerEntry>::read(const Json& j, EventTriggerEntry& out
   if (!j.is_object() || !j.contains("eventID")) return ctx.error("expected {\"eventID\": \"PointerClick\", \"callback\": [...]}");
   const Json& id = j["eventID"];
   int type = -1;
-  if (id.is_number_integer()) type = id.get<int>();
+  // A number beyond an int must not wrap round to a valid type.
+  if (id.is_number_integer() && !readWholeNumber(id, type, ctx)) type = -1;
   else if (id.is_string())
     for (int i = 0; i < kTypeCount; ++i)
       if (id.get<std::string>() == kTypeNames[i]) type = i;

@@ -23,7 +23,12 @@ Status FieldCodec<PersistentCall>::read(const Json& j, PersistentCall& out, Fiel
     const Json& a = j["argument"];
     out.hasArgument = true;
     if (a.is_boolean()) out.argument = a.get<bool>();
-    else if (a.is_number_integer()) out.argument = a.get<int>();
+    else if (a.is_number_integer()) {
+      FieldContext::Scope s(ctx, "argument");
+      int v = 0;
+      if (auto st = readWholeNumber(a, v, ctx); !st) return st;
+      out.argument = v;
+    }
     else if (a.is_number()) out.argument = a.get<float>();
     else if (a.is_string()) out.argument = a.get<std::string>();
     else return ctx.error("an argument is a bool, number or string");

@@ -128,7 +128,11 @@ Status FieldCodec<FsmArgument>::read(const Json& j, FsmArgument& out, FieldConte
     return FieldCodec<Ref<Object>>::read(j, out.object, ctx);
   }
   if (j.is_boolean()) out.constant = j.get<bool>();
-  else if (j.is_number_integer()) out.constant = j.get<int>();
+  else if (j.is_number_integer()) {
+    int v = 0;
+    if (auto s = readWholeNumber(j, v, ctx); !s) return s;
+    out.constant = v;
+  }
   else if (j.is_number()) out.constant = j.get<float>();
   else if (j.is_string()) out.constant = j.get<std::string>();
   else return ctx.error("expected a number, a string, true/false, {\"ref\": ...} or a variable");

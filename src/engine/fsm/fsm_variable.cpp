@@ -73,7 +73,9 @@ Status FsmVariable::assignJson(const Json& j, const std::string& where) {
   switch (type()) {
     case FsmVarType::Int: {
       if (!j.is_number_integer()) return Error{where + ": expected an integer"};
-      value_ = j.get<int>();
+      int v = 0;
+      if (auto st = readWholeNumber(j, v, ctx); !st) return st;
+      value_ = v;
       return Status::success();
     }
     case FsmVarType::Bool: return FieldCodec<bool>::read(j, std::get<bool>(value_), ctx);

@@ -1,5 +1,7 @@
 #include "engine/object/field_codec.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "engine/object/registry.h"
@@ -76,9 +78,11 @@ Status FieldCodec<Color>::read(const Json& j, Color& out, FieldContext& ctx) {
   if (j.is_string()) {
     std::string s = j.get<std::string>();
     unsigned r = 0, g = 0, b = 0, a = 255;
+    // sscanf's %x also takes a sign and blanks ("#-1-1-1" read as channels above 1): only hex digits.
+    bool hex = !s.empty() && std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
     bool ok = false;
-    if (s.size() == 7 && s[0] == '#') ok = std::sscanf(s.c_str() + 1, "%02x%02x%02x", &r, &g, &b) == 3;
-    else if (s.size() == 9 && s[0] == '#') ok = std::sscanf(s.c_str() + 1, "%02x%02x%02x%02x", &r, &g, &b, &a) == 4;
+    if (hex && s.size() == 7 && s[0] == '#') ok = std::sscanf(s.c_str() + 1, "%02x%02x%02x", &r, &g, &b) == 3;
+    else if (hex && s.size() == 9 && s[0] == '#') ok = std::sscanf(s.c_str() + 1, "%02x%02x%02x%02x", &r, &g, &b, &a) == 4;
     if (!ok) return ctx.error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     return Status::success();

@@ -4,8 +4,10 @@
 // fields (std::shared_ptr<T>) are read by the scene layer's resource loader
 // (engine/scene/resource_field.h). References to other objects of the same scene or template are
 // resolved after the whole tree exists.
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,13 +62,55 @@ class FieldContext {
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// Reads a whole number that T can hold. A number out of T's range or with a fraction is
+// refused: converting it would silently store another value (a layer of 1e10 becomes some
+// unrelated int), and these files are authored, so the author should hear about it.
+template <class T>
+Status readWholeNumber(const Json& j, T& out, FieldContext& ctx, const char* expected = "an integer") {
+  using Limits = std::numeric_limits<T>;
+  auto refuse = [&] {
+    return ctx.error(std::string("expected ") + expected + " from " + std::to_string(Limits::lowest()) + " to " +
+                     std::to_string(Limits::max()));
+  };
+  if (j.is_number_unsigned()) {
+    auto v = j.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(Limits::max())) return refuse();
+    out = static_cast<T>(v);
+  } else if (j.is_number_integer()) {
+    auto v = j.get<std::int64_t>();
+    if constexpr (std::is_unsigned_v<T>) {
+      if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max())) return refuse();
+    } else if (v < static_cast<std::int64_t>(Limits::lowest()) || v > static_cast<std::int64_t>(Limits::max())) {
+      return refuse();
+    }
+    out = static_cast<T>(v);
+  } else if (j.is_number_float()) {
+    double v = j.get<double>();
+    // Bounds as doubles: 2^63 is the first value an int64 cannot hold.
+    if (!(v == std::floor(v)) || v < static_cast<double>(Limits::lowest()) || v >= std::ldexp(1.0, Limits::digits))
+      return refuse();
+    out = static_cast<T>(v);
+  } else {
+    return ctx.error(std::string("expected ") + expected);
+  }
+  return Status::success();
+}
+
 // Numbers (and enums, written as their integer value).
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static Status read(const Json& j, T& out, FieldContext& ctx) {
     if (!j.is_number()) return ctx.error("expected a number");
-    out = j.get<T>();
-    return Status::success();
+    if constexpr (std::is_integral_v<T>) {
+      return readWholeNumber(j, out, ctx, "a whole number");
+    } else {
+      double v = j.get<double>();
+      // A double beyond the float's range would turn into infinity.
+      if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+        return ctx.error("number out of range");
+      out = static_cast<T>(v);
+      return Status::success();
+    }
   }
   static Json write(const T& v) { return v; }
 };
@@ -75,7 +119,9 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static Status read(const Json& j, T& out, FieldContext& ctx) {
     if (!j.is_number_integer()) return ctx.error("expected an integer (enumeration value)");
-    out = static_cast<T>(j.get<int>());
+    int v = 0;
+    if (auto s = readWholeNumber(j, v, ctx, "an integer (enumeration value)"); !s) return s;
+    out = static_cast<T>(v);
     return Status::success();
   }
   static Json write(const T& v) { return static_cast<int>(v); }

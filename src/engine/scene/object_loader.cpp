@@ -78,8 +78,10 @@ class Builder {
       o->setTag(entry["tag"].get<std::string>());
     }
     if (entry.contains("layer")) {
-      if (!entry["layer"].is_number_integer()) return ctx_.error("\"layer\" must be an integer");
-      o->setLayer(entry["layer"].get<int>());
+      FieldContext::Scope s(ctx_, "layer");
+      int layer = 0;
+      if (auto st = readWholeNumber(entry["layer"], layer, ctx_); !st) return Error{st.error()};
+      o->setLayer(layer);
     }
     if (entry.contains("hidden")) o->setHidden(entry["hidden"].is_boolean() && entry["hidden"].get<bool>());
     if (entry.contains("active")) {

@@ -27,6 +27,15 @@ ResourceState& state() {
   return s;
 }
 
+// True when `file`, with links resolved, lies inside `realFolder` (itself already resolved).
+bool liesUnder(const fs::path& file, const fs::path& realFolder) {
+  std::error_code ec;
+  fs::path real = fs::weakly_canonical(file, ec);
+  if (ec) return false;
+  auto [folderEnd, fileIt] = std::mismatch(realFolder.begin(), realFolder.end(), real.begin(), real.end());
+  return folderEnd == realFolder.end();
+}
+
 // True when `file`, with links resolved, lies inside the root.
 bool insideRoot(const fs::path& file) {
   auto& s = state();
@@ -36,13 +45,16 @@ bool insideRoot(const fs::path& file) {
     if (ec) return false;
     s.realRoot = realRoot;
   }
-  fs::path real = fs::weakly_canonical(file, ec);
-  if (ec) return false;
-  auto [rootEnd, fileIt] = std::mismatch(s.realRoot->begin(), s.realRoot->end(), real.begin(), real.end());
-  return rootEnd == s.realRoot->end();
+  return liesUnder(file, *s.realRoot);
 }
 
 }  // namespace
+
+bool Resources::isInsideFolder(const std::string& file, const std::string& folder) {
+  std::error_code ec;
+  fs::path realFolder = fs::weakly_canonical(folder, ec);
+  return !ec && liesUnder(file, realFolder);
+}
 
 void Resources::setRoot(const std::string& dir) {
   state().root = dir;

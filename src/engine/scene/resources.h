@@ -26,6 +26,8 @@ class Resources {
   static std::optional<std::string> resolve(const std::string& path, const std::vector<std::string>& extensions);
   // True when the path is relative, has no ".." part and no empty or absolute part.
   static bool isSafeRelativePath(const std::string& path);
+  // True when `file`, with links resolved, lies inside `folder`: a link must not reach out.
+  static bool isInsideFolder(const std::string& file, const std::string& folder);
 
   // Text of a text resource (.json, .txt, .bytes, or no extension). nullopt when missing.
   static std::optional<std::string> loadText(const std::string& path);

@@ -35,6 +35,10 @@ std::optional<std::string> sceneFile(const std::string& name) {
   std::string file = state().folder + "/" + name + ".json";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  if (!Resources::isInsideFolder(file, state().folder)) {
+    log::warning("SceneManager: refused scene \"" + name + "\": it leads outside the scene folder");
+    return std::nullopt;
+  }
   return file;
 }
 

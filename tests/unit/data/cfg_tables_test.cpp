@@ -121,6 +121,9 @@ TEST(TableTemplates, TextThatIsNotAnArrayOfRecordsLeavesTheTableEmptyAndSaysWher
       {"[{\"ID\": 1, \"Name\": 5}]", "Configs/Rows: [0].Name: expected a string, got an integer"},
       {"[{\"ID\": 1},", "Configs/Rows:1:"},
       {"[3]", "Configs/Rows: [0]: expected an object, got an integer"},
+      {"[{\"ID\": 2147483648}]", "Configs/Rows: [0].ID: integer out of range"},
+      // Above int64's range: must not wrap round to -1.
+      {"[{\"ID\": 18446744073709551615}]", "Configs/Rows: [0].ID: integer out of range"},
   };
   for (const auto& c : cases) {
     engine::LogCapture log;

@@ -208,6 +208,8 @@ TEST(AnimationClipParse, BadClipsNameTheFilePlaceAndReason) {
       {R"({"curves": [{"property": "active", "keys": [{"time": 0, "value": 1}]}]})", "expected true or false"},
       {R"({"events": [{"time": 0.5}]})", "/events/0: expected {\"time\""},
       {R"({"events": [{"time": 0.5, "method": "m", "argument": [1]}]})", "bool, number or string"},
+      {R"({"events": [{"time": 0.5, "method": "m", "argument": 4294967297}]})",
+       "/events/0/argument: expected an integer from -2147483648 to 2147483647"},
       {R"({"length": -1})", "/length: expected seconds"},
   };
   for (const auto& c : cases) {

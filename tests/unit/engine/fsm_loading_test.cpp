@@ -111,6 +111,10 @@ TEST_F(Loading, BadDataIsAnErrorNamingFileJsonPathAndName) {
        "unknown variable type \"colour\""},
       {"bad initial value", R"({"variables": {"v": {"type": "int", "value": "x"}}, "states": [{"name": "A"}]})",
        "/variables/v/value: expected an integer"},
+      {"int variable beyond an int", R"({"variables": {"v": {"type": "int", "value": 4294967297}}, "states": [{"name": "A"}]})",
+       "expected an integer from -2147483648 to 2147483647"},
+      {"int parameter beyond an int", R"({"states": [{"name": "A", "actions": [{"type": "ProbeAction", "count": -4294967297}]}]})",
+       "/count: expected a whole number from -2147483648 to 2147483647"},
       {"bad event target", R"({"states": [{"name": "A", "actions": [{"type": "ProbeAction", "target": "everyone"}]}]})",
        "expected \"self\", \"broadcast\""},
   };

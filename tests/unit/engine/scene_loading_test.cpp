@@ -115,6 +115,23 @@ TEST_F(SceneFiles, LoadErrorsNameFilePlaceAndName) {
        "at /objects/0/chlidren: unknown key \"chlidren\""},
       {"missing template", R"({"objects": [{"template": "Templates/Nope"}]})", "missing template \"Templates/Nope\""},
       {"not a scene", R"({"roots": []})", "a scene needs \"objects\""},
+      // Numbers a field cannot hold must not be cut to some other value.
+      {"layer beyond an int", R"({"objects": [{"name": "A", "layer": 4294967297}]})",
+       "at /objects/0/layer: expected an integer from -2147483648 to 2147483647"},
+      {"layer beyond any integer", R"({"objects": [{"name": "A", "layer": 1e30}]})", "at /objects/0/layer: expected an integer"},
+      {"int field beyond an int", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 3000000000}]}]})",
+       "at /objects/0/components/0/count: expected a whole number from"},
+      {"int field with a fraction", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 2.5}]}]})",
+       "at /objects/0/components/0/count: expected a whole number from"},
+      {"int list item beyond an int", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "steps": [1, -9e18]}]}]})",
+       "at /objects/0/components/0/steps/1: expected a whole number from"},
+      {"float field beyond a float", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e300}]}]})",
+       "at /objects/0/components/0/speed: number out of range"},
+      // sscanf's %x would take the signs and give channels above 1.
+      {"colour with signs", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": "#-1-1-1"}]}]})",
+       "at /objects/0/components/0/tint: expected a colour"},
+      {"colour with blanks", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": "# 1 2 3"}]}]})",
+       "at /objects/0/components/0/tint: expected a colour"},
   };
   for (auto& c : cases) {
     write("Scenes/Broken.json", c.text);
@@ -253,6 +270,26 @@ TEST_F(SceneFiles, ResourcePathsCannotLeaveTheRoot) {
   EXPECT_TRUE(log.contains("refused path \"../outside\""));
   EXPECT_TRUE(log.contains("leads outside the resource folder"));
   EXPECT_FALSE(SceneManager::loadSceneNow("../Resources/Configs/Levels").ok());
+}
+
+TEST_F(SceneFiles, ASceneLinkCannotLeaveTheSceneFolder) {
+  write("outside/Elsewhere.json", R"({"objects": [{"name": "Planted"}]})");
+  write("Scenes/Real.json", R"({"objects": [{"name": "Inside"}]})");
+  fs::create_symlink(root / "outside" / "Elsewhere.json", root / "Scenes" / "Planted.json");
+  fs::create_symlink(root / "outside", root / "Scenes" / "Linked");
+  fs::create_directories(root / "Scenes" / "Sub");
+  fs::create_symlink(root / "Scenes" / "Real.json", root / "Scenes" / "Sub" / "Alias.json");
+  World::get().reset("Before");
+  LogCapture log;
+  for (const char* name : {"Planted", "Linked/Elsewhere"}) {
+    EXPECT_FALSE(SceneManager::sceneExists(name)) << name;
+    EXPECT_FALSE(SceneManager::loadSceneNow(name).ok()) << name;
+    EXPECT_EQ(World::get().findByPath("Planted"), nullptr) << name;
+  }
+  EXPECT_TRUE(log.contains("refused scene \"Planted\": it leads outside the scene folder"));
+  // A link that stays inside the folder is still a scene.
+  EXPECT_TRUE(SceneManager::loadSceneNow("Sub/Alias").ok());
+  EXPECT_NE(World::get().findByPath("Inside"), nullptr);
 }
 
 }  // namespace
