@@ -31,7 +31,10 @@ std::string OTSaveData::ReadData(const std::string& name) const {
 engine::Result<std::string> OTSaveData::ReadFile(const std::string& path) const {
   auto raw = engine::readTextFile(path);
   if (!raw) return engine::Error{raw.error()};
-  const std::string& bytes = raw.value();
+  return Decipher(raw.value(), path);
+}
+
+engine::Result<std::string> OTSaveData::Decipher(const std::string& bytes, const std::string& path) const {
   auto text = OTEncrypt::DecryptToString(OTBytes(bytes.begin(), bytes.end()), m_bkey);
   if (!text) return engine::Error{path + ": does not decipher (wrong key, damaged or truncated)"};
   return std::move(*text);

@@ -28,6 +28,8 @@ class OTSaveData {
   std::string ReadData(const std::string& name) const;
   // The deciphered text of a file at a full path, or why it cannot be had.
   engine::Result<std::string> ReadFile(const std::string& path) const;
+  // The deciphered text of bytes already read from `path` (named in the error).
+  engine::Result<std::string> Decipher(const std::string& bytes, const std::string& path) const;
 
  private:
   OTBytes m_bkey;

@@ -35,10 +35,12 @@ bool fileExists(const std::string& path) {
 
 // Deciphers and maps the bytes of a save that was read.
 static engine::Result<UserData> decodeUserData(const std::string& bytes, const std::string& path, std::string_view key) {
-  auto text = OTEncrypt::DecryptToString(OTBytes(bytes.begin(), bytes.end()), OTEncrypt::Utf8(key));
-  if (!text) return engine::Error{path + ": does not decipher (wrong key, damaged or truncated)"};
-  if (text->empty()) return engine::Error{path + ": the save is empty"};
-  auto data = JsonMapper::ToObject<UserData>(*text, path);
+  OTSaveData reader;
+  reader.Init(key);
+  auto text = reader.Decipher(bytes, path);
+  if (!text) return engine::Error{text.error()};
+  if (text.value().empty()) return engine::Error{path + ": the save is empty"};
+  auto data = JsonMapper::ToObject<UserData>(text.value(), path);
   if (!data) return data;
   // Any other state would leave the level neither playable nor won for good.
   for (auto& [id, level] : data.value().Levels) {

@@ -106,6 +106,8 @@ const Fault kFaults[] = {
      "Resources/SpriteAtlas/ItemAtlas.json: /sprites/0: lacks the required \"rect\""},
     {"UnreadableJson", "Resources/Configs/TipCfg.json", "}}]", "}]",
      "Resources/Configs/TipCfg.json: /: "},
+    {"NumberPastADoubleInAScene", "Scenes/Level1.json", R"("size": [1, 2])", R"("size": [1e400, 2])",
+     "number overflow parsing '1e400'"},
     {"PickUpOfAnItemNoTableHas", "Scenes/Level1.json", R"("ItemID": 1)", R"("ItemID": 9)",
      "Scenes/Level1.json: /objects/1/children/4/stateMachines/0/states/0/actions/0/ItemID: no bag item 9; "
      "fix: add a row with ID 9 to Configs/BagItemCfg.json or use one of 1"},

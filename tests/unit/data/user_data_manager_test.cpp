@@ -364,6 +364,7 @@ TEST_F(Progress, ASaveThatCannotBeReadIsLeftAloneAndNotSavedOver) {
     restarted.ChangeLevelDataType("s1");
     frame();
     EXPECT_TRUE(keptAside().empty()) << c.name;
+    EXPECT_FALSE(log.contains("progress not saved")) << c.name << ": no save is even tried";
     c.unblock();
     EXPECT_EQ(TempDataFolder::read(savePath()), saved) << c.name << ": nothing was written over it";
   }
