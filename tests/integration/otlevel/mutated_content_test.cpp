@@ -3,15 +3,16 @@
 // state machines, clips, atlases, tables) must report the damage and exit 1, or accept it and
 // exit 0; it must never throw out, abort or crash.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "json_mutations.h"
+#include "otlevel_run.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -40,39 +41,9 @@ Json readJson(const fs::path& file) {
   return Json::parse(in, nullptr, true, /*ignore_comments=*/true);
 }
 
-void collectPointers(const Json& j, const Json::json_pointer& at, std::vector<Json::json_pointer>& out) {
-  if (!at.empty()) out.push_back(at);
-  if (j.is_object())
-    for (auto it = j.begin(); it != j.end(); ++it) collectPointers(it.value(), at / it.key(), out);
-  else if (j.is_array())
-    for (std::size_t i = 0; i < j.size(); ++i) collectPointers(j[i], at / i, out);
-}
-
-// One value of each JSON type; the number is one an int cannot hold.
-std::vector<Json> replacements() {
-  return {Json(nullptr), Json(true), Json(4294967297LL), Json(-1e300), Json("x"), Json::array(), Json::object()};
-}
-
 bool sameKind(const Json& a, const Json& b) {
   if (a.is_number() && b.is_number()) return a.is_number_float() == b.is_number_float();
   return a.type() == b.type();
-}
-
-struct ToolRun {
-  int status = -1;  // -1: killed by a signal
-  std::string output;
-};
-
-ToolRun validate(const fs::path& tree) {
-  ToolRun run;
-  std::string command = std::string("'") + OT_OTLEVEL + "' validate '" + tree.string() + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-  int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
 }
 
 class MutatedContent : public ::testing::TestWithParam<const char*> {};
@@ -84,12 +55,12 @@ TEST_P(MutatedContent, EveryWrongTypeIsReportedNeverThrown) {
   fs::copy(kTiny, dir, fs::copy_options::recursive);
   const Json original = readJson(kTiny / file);
   std::vector<Json::json_pointer> places;
-  collectPointers(original, Json::json_pointer(), places);
+  json_mutations::collectPointers(original, Json::json_pointer(), places);
   ASSERT_FALSE(places.empty()) << file;
   // Places spread over the whole file; each takes the next replacement in turn so that every
   // type lands on keys of every depth.
   std::size_t step = std::max<std::size_t>(1, places.size() / kPlacesPerFile);
-  const auto values = replacements();
+  const auto values = json_mutations::replacements<Json>();
   std::size_t turn = 0;
   bool anyReported = false;
   for (std::size_t p = 0; p < places.size(); p += step) {
@@ -100,7 +71,7 @@ TEST_P(MutatedContent, EveryWrongTypeIsReportedNeverThrown) {
       Json mutated = original;
       mutated.at(places[p]) = value;
       std::ofstream(dir / file, std::ios::trunc) << mutated.dump(1);
-      ToolRun run = validate(dir);
+      ToolRun run = otlevel("validate '" + dir.string() + "'");
       EXPECT_TRUE(run.status == 0 || run.status == 1)
           << file << " with " << places[p].to_string() << " = " << value.dump() << ": status " << run.status << "\n"
           << run.output;

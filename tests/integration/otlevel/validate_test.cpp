@@ -10,26 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "otlevel_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ToolRun {
-  int status = -1;
-  std::string output;
-};
-
-ToolRun otlevel(const std::string& args) {
-  ToolRun run;
-  std::string command = std::string("'") + OT_OTLEVEL + "' " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-  int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
 
 const fs::path kTiny = fs::path(OT_TEST_DATA) / "otlevel" / "tiny";
 

@@ -37,9 +37,10 @@ fs::path assetsWithLoseRoom(const fs::path& dir) {
   fs::remove_all(assets);
   fs::create_directories(assets / "Scenes");
   fs::create_directory_symlink(fs::path(OT_TEST_ASSETS) / "Resources", assets / "Resources");
+  // Copies: the player refuses a scene that is a link leading outside its scene folder.
   for (const auto& scene : fs::directory_iterator(fs::path(OT_TEST_ASSETS) / "Scenes"))
-    fs::create_symlink(scene.path(), assets / "Scenes" / scene.path().filename());
-  fs::create_symlink(fs::path(OT_TEST_DATA) / "screens" / "LoseRoom.json", assets / "Scenes" / "LoseRoom.json");
+    fs::copy_file(scene.path(), assets / "Scenes" / scene.path().filename());
+  fs::copy_file(fs::path(OT_TEST_DATA) / "screens" / "LoseRoom.json", assets / "Scenes" / "LoseRoom.json");
   return assets;
 }
 
