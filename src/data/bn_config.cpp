@@ -13,8 +13,18 @@ constexpr auto BNConfig::Fields() {
                          OTFieldOf("m_AudioRootPath", &T::m_AudioRootPath));
 }
 
+void BNConfig::ClampValues(std::string_view source) {
+  const int type = static_cast<int>(m_Type);
+  if (m_Type == BNLevelAddType::NextLevel || m_Type == BNLevelAddType::FixedNum) return;
+  engine::log::warning(std::string(source) + ": m_Type: expected 0 (the next level) or 1 (a fixed number), got " +
+                       std::to_string(type) + "; using 0");
+  m_Type = BNLevelAddType::NextLevel;
+}
+
 engine::Result<BNConfig> BNConfig::FromJson(const engine::Json& json, std::string_view source) {
-  return JsonMapper::FromJson<BNConfig>(json, source);
+  auto record = JsonMapper::FromJson<BNConfig>(json, source);
+  if (record) record.value().ClampValues(source);
+  return record;
 }
 
 const BNConfig* BNConfig::SP() {
@@ -29,6 +39,7 @@ const BNConfig* BNConfig::SP() {
       engine::log::error(record.error());
       return nullptr;
     }
+    record.value().ClampValues("BNConfig");
     return std::make_unique<BNConfig>(std::move(record.value()));
   }();
   return m_instance.get();

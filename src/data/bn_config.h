@@ -29,6 +29,9 @@ class BNConfig {
   static constexpr auto Fields();
 
  private:
+  // An m_Type outside the enum would unlock nothing on a win: warned and read as NextLevel.
+  void ClampValues(std::string_view source);
+
   BNLevelAddType m_Type = BNLevelAddType::NextLevel;
   int m_OpenLevelNum = 3;
   float m_BNStageTransitionInterval = 8.55f;

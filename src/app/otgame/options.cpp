@@ -112,13 +112,14 @@ const std::vector<OptionSpec>& optionTable() {
            o.frames = n;
            return engine::Status::success();
          }},
-        {"--dt", "SECONDS", "headless: the fixed time step, above 0 and at most 1 (default 1/60)", "--dt 0.05",
+        {"--dt", "SECONDS", "headless: the fixed time step, from 0.0001 to 1 (default 1/60)", "--dt 0.05",
          [](PlayerOptions& o, const std::string& v) -> engine::Status {
            double s = 0;
            const char* end = v.data() + v.size();
            auto [ptr, ec] = std::from_chars(v.data(), end, s);
-           if (ec != std::errc{} || ptr != end || !std::isfinite(s) || s <= 0 || s > 1)
-             return expected("a time step in seconds above 0 and at most 1 such as 0.0166", v);
+           // A step too small for the frame clock to advance would never end a walkthrough.
+           if (ec != std::errc{} || ptr != end || !std::isfinite(s) || s < 0.0001 || s > 1)
+             return expected("a time step in seconds from 0.0001 to 1 such as 0.0166", v);
            o.dt = static_cast<float>(s);
            return engine::Status::success();
          }},

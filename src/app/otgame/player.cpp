@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/director/ot_director.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
@@ -127,6 +128,8 @@ int runWindowed(const PlayerOptions& o) {
 int play(const PlayerOptions& o, const std::string& firstScene, std::optional<engine::Script>& script) {
   auto& loop = engine::FrameLoop::get();
   loop.runBootHooks();
+  // The director's log line already says why; the run must not go on and exit 0 without it.
+  if (!directorBootError().empty()) return kExitFailed;
   if (auto st = installLayersAfterBoot(); !st) return fail("otgame: " + st.error());
   std::string first = o.scene.empty() ? firstScene : o.scene;
   if (first.empty()) return fail("otgame: no scene to open: set firstScene in ProjectSettings or pass --scene");
@@ -184,6 +187,8 @@ int runPlayer(const std::vector<std::string>& args) {
   std::optional<engine::Script> script;
   if (!o.script.empty()) {
     std::error_code ec;
+    if (fs::is_directory(o.script, ec))
+      return badUsage("--script: '" + o.script + "' is a directory; pass a script file (.txt) in it");
     if (!fs::is_regular_file(o.script, ec)) return badUsage("--script: no script file '" + o.script + "'");
     auto s = engine::loadScript(o.script);
     // A script that does not read cannot run as given, like a bad option.
@@ -218,6 +223,7 @@ int runPlayer(const std::vector<std::string>& args) {
   engine::platform::setApplicationIdentity(ps.applicationIdentifier, ps.productName);
   if (!o.dataDir.empty()) engine::platform::setDataFolder(o.dataDir);
   if (!o.lang.empty()) engine::platform::setLanguageOverride(o.lang);
+  if (auto st = engine::platform::prepareDataFolder(); !st) return fail("otgame: " + st.error());
   engine::log::openFile(engine::platform::dataFolder() + "/otgame.log");
   engine::setSvgCacheFolder(engine::platform::dataFolder() + "/cache/svg");
   engine::log::info("otgame: " + ps.productName + " " + ps.version + ", assets " + assets + ", data " +

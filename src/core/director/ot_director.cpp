@@ -185,16 +185,21 @@ engine::SceneObject* OTDirector::Root() const { return m_Root ? m_Root->sceneObj
 
 namespace {
 int bootHook = 0;
-}
+std::string bootError;
+}  // namespace
+
+const std::string& directorBootError() { return bootError; }
 
 engine::Status installDirector() {
   if (bootHook) return engine::Status::success();
   bootHook = engine::FrameLoop::get().addBootHook([] {
     bootHook = 0;
+    bootError.clear();
     try {
       OTDirector::Initialize();
     } catch (const std::exception& e) {
-      engine::log::error(std::string("OTDirector: start-up stopped: ") + e.what());
+      bootError = std::string("OTDirector: start-up stopped: ") + e.what();
+      engine::log::error(bootError);
     }
   });
   return engine::Status::success();
@@ -203,5 +208,6 @@ engine::Status installDirector() {
 void uninstallDirector() {
   if (bootHook) engine::FrameLoop::get().removeBootHook(bootHook);
   bootHook = 0;
+  bootError.clear();
   OTDirector::Shutdown();
 }

@@ -139,3 +139,6 @@ engine::Status installDirector();
 // Forgets the boot hook if it has not run, else shuts the director down; nothing when not
 // installed.
 void uninstallDirector();
+// Why the last boot stopped ("" when it did not): a host that goes on after a stopped boot
+// would run a game with no director, so it checks this and fails the run.
+const std::string& directorBootError();

@@ -20,8 +20,10 @@ namespace engine::platform {
 
 namespace {
 
+const char* const kDefaultAppId = "com.pelorin.escape";
+
 struct State {
-  std::string appId = "com.pelorin.escape";
+  std::string appId = kDefaultAppId;
   std::string product = "Escape";
   std::string dataFolder;
   std::string language;
@@ -69,8 +71,26 @@ bool launchWithXdgOpen(const std::string& url) {
 
 void resetServices() { state() = State{}; }
 
+namespace {
+// The identifier as a single folder name: any character but letters, digits, '.', '-' and '_'
+// becomes '_', and "." or ".." becomes the default name.
+std::string folderNameOf(const std::string& appId) {
+  std::string safe = appId;
+  for (char& c : safe) {
+    const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+    if (!plain) c = '_';
+  }
+  return safe == "." || safe == ".." ? kDefaultAppId : safe;
+}
+}  // namespace
+
 void setApplicationIdentity(const std::string& appId, const std::string& productName) {
-  if (!appId.empty()) state().appId = appId;
+  if (!appId.empty()) {
+    state().appId = appId;
+    if (const std::string folder = folderNameOf(appId); folder != appId)
+      log::warning("application identifier '" + appId + "' cannot name a folder as it is; the data folder is '" +
+                   folder + "' in the data home");
+  }
   if (!productName.empty()) state().product = productName;
 }
 
@@ -91,12 +111,23 @@ std::string dataFolder() {
     } else {
       base = fs::temp_directory_path().string();
     }
-    folder = base + "/" + state().appId;
+    folder = base + "/" + folderNameOf(state().appId);
   }
   std::error_code ec;
   // The player's progress and log live here: private to the player.
   if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
   return folder;
+}
+
+Status prepareDataFolder() {
+  namespace fs = std::filesystem;
+  const std::string folder = dataFolder();
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return Status::success();
+  fs::create_directories(folder, ec);
+  const std::string why = ec ? ec.message() : "a file of that name is in the way";
+  return Error{"cannot create the data folder '" + folder + "' (" + why +
+               "): make its parent folder writable, or pass --data-dir with a folder you can write to"};
 }
 
 void setLanguageOverride(const std::string& code) { state().language = lower(code); }

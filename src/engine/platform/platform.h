@@ -5,9 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/result.h"
+
 namespace engine::platform {
 
-// The application identifier and product name from the project settings.
+// The application identifier and product name from the project settings. The identifier (also
+// the save's key, kept as given) names the data folder: there any character but letters,
+// digits, '.', '-' and '_' becomes '_' and "." or ".." the default name, with a warning, so the
+// folder never leads outside the data home.
 void setApplicationIdentity(const std::string& appId, const std::string& productName);
 const std::string& applicationIdentifier();
 const std::string& productName();
@@ -16,6 +21,8 @@ const std::string& productName();
 // $XDG_DATA_HOME/<app id> (~/.local/share/<app id>). Created when first asked for.
 void setDataFolder(const std::string& path);
 std::string dataFolder();
+// Creates the data folder now; the error names the folder, the reason and what to do.
+Status prepareDataFolder();
 
 // The system language as a lower-case code with region, for example "en", "zh-cn", "zh-tw",
 // "ja", "ko". Read from the locale (LC_ALL, LC_MESSAGES, LANG) unless overridden.

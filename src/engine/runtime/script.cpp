@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 
 #include "engine/object/world.h"
@@ -65,13 +67,30 @@ std::vector<std::string> splitWords(const std::string& line) {
   return words;
 }
 
-bool isNumber(const std::string& s) {
-  if (s.empty()) return false;
+// Script numbers end up in floats (coordinates) and in frame and time arithmetic, so nan, inf and
+// values past what those can hold are refused at parse time instead of misbehaving mid-run.
+constexpr double kLargestCoordinate = 1e9;
+constexpr double kLongestSeconds = 24 * 60 * 60;
+
+std::optional<double> finiteNumber(const std::string& s) {
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return std::nullopt;
   char* end = nullptr;
-  std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  const double v = std::strtod(s.c_str(), &end);
+  if (!end || *end != '\0' || !std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
+bool isNumber(const std::string& s) {
+  auto v = finiteNumber(s);
+  return v && std::fabs(*v) <= kLargestCoordinate;
+}
+
+bool isSeconds(const std::string& s) {
+  auto v = finiteNumber(s);
+  return v && *v >= 0 && *v <= kLongestSeconds;
+}
+
+// Whole numbers below a billion: they fit an int and any frame counter.
 bool isCount(const std::string& s) {
   return !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
@@ -156,14 +175,15 @@ std::size_t targetWords(const std::vector<std::string>& w, std::size_t i) {
   return i + 1 < w.size() && isNumber(w[i]) && isNumber(w[i + 1]) ? 2 : 0;
 }
 
-// Nothing after `i`, or one number of seconds that is not negative.
+// Nothing after `i`, or one number of seconds (0 to a day).
 bool optionalSeconds(const std::vector<std::string>& w, std::size_t i) {
-  return i == w.size() || (i + 1 == w.size() && isNumber(w[i]) && std::strtod(w[i].c_str(), nullptr) >= 0);
+  return i == w.size() || (i + 1 == w.size() && isSeconds(w[i]));
 }
 
 // Why a tap, drag or expect line does not fit its command ("" when it fits).
 std::string checkTap(const std::vector<std::string>& w) {
-  const char* usage = "tap takes X Y, @Path or world X Y, then the seconds to hold (optional)";
+  const char* usage =
+      "tap takes X Y, @Path or world X Y (finite numbers), then the seconds to hold (optional, 0 to 86400)";
   if (w[1] == "world") {
     bool fits = w.size() >= 4 && isNumber(w[2]) && isNumber(w[3]) && optionalSeconds(w, 4);
     return fits ? "" : usage;
@@ -175,7 +195,8 @@ std::string checkTap(const std::vector<std::string>& w) {
 std::string checkDrag(const std::vector<std::string>& w) {
   std::size_t from = targetWords(w, 1), to = from ? targetWords(w, 1 + from) : 0;
   if (from && to && optionalSeconds(w, 1 + from + to)) return "";
-  return "drag takes FROM TO [SECONDS]: each end @Path or X Y (reference pixels), FROM also bag:ITEMID";
+  return "drag takes FROM TO [SECONDS]: each end @Path or X Y (finite reference pixels), FROM also bag:ITEMID;"
+         " seconds 0 to 86400";
 }
 
 std::string checkExpect(const std::vector<std::string>& w) {
@@ -239,7 +260,10 @@ Result<Script> parseScript(const std::string& text, const std::string& file) {
       continue;
     }
     std::string why;
-    if ((cmd == "wait" || cmd == "frames") && !isNumber(line.words[1])) why = "expected a number";
+    if (cmd == "wait" && !isSeconds(line.words[1]))
+      why = "wait takes seconds: a number from 0 to 86400, got \"" + line.words[1] + "\"";
+    if (cmd == "frames" && !isCount(line.words[1]))
+      why = "frames takes a whole number of frames below 1000000000, got \"" + line.words[1] + "\"";
     if (cmd == "reload" && !isCount(line.words[1])) why = "reload takes a number of loads";
     if (cmd == "tap") why = checkTap(line.words);
     if (cmd == "drag") why = checkDrag(line.words);

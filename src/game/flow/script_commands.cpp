@@ -98,9 +98,11 @@ std::string bagContents(const BagPanelCtrl& bag) {
 
 // The bag and the item id of a script's word, or why there is none.
 engine::Result<BagPanelCtrl*> bagFor(const std::string& idText, int& id) {
-  id = std::atoi(idText.c_str());
-  if (idText.empty() || !std::all_of(idText.begin(), idText.end(), [](unsigned char c) { return std::isdigit(c); }))
+  // Nine digits at most, so the id fits an int before it is converted.
+  if (idText.empty() || idText.size() > 9 ||
+      !std::all_of(idText.begin(), idText.end(), [](unsigned char c) { return std::isdigit(c); }))
     return engine::Error{"bag items are named by their id (a whole number), got \"" + idText + "\""};
+  id = std::stoi(idText);
   if (!BagItemVoCfgMgr::SP().GetConfig(id))
     return engine::Error{"no item " + idText + " in the item table (Configs/BagItemCfg)"};
   BagPanelCtrl* bag = openBag();

@@ -13,6 +13,8 @@ void GameUILevelTxt::start() {
     engine::log::warning(sceneObject()->path() + ": GameUILevelTxt has no child \"" + TextChild + "\" with a text");
     return;
   }
-  // Outside a level (a screen opened on its own) there is no number to show.
-  if (const LevelVo* level = LevelManager::SP().CurLevelVo()) m_LevelText->setText(std::to_string(level->Order + 1));
+  // Outside a level (a screen opened on its own) there is no number to show. Widened before
+  // the + 1: a table may hold any int.
+  if (const LevelVo* level = LevelManager::SP().CurLevelVo())
+    m_LevelText->setText(std::to_string(static_cast<long long>(level->Order) + 1));
 }

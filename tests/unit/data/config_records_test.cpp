@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/achievement_cfg.h"
 #include "data/bag_item_cfg.h"
+#include "data/bn_config.h"
 #include "data/hint_cfg.h"
 #include "data/level_cfg.h"
 #include "data/mz27_cfg.h"
+#include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 #include "framework_reset.h"
 
@@ -115,6 +120,33 @@ TEST_F(GameTables, HexagonLayouts) {
   ASSERT_TRUE(solved.InitFromResource("Configs/MZ27SuccessCfg"));
   EXPECT_EQ(start.GetConfig(1)->Exchange, (std::vector<int>{2, 3}));
   EXPECT_EQ(solved.GetConfig(1)->type, 3);
+}
+
+// A win unlocks levels by m_Type; a number outside the two kinds would unlock nothing, so it is
+// read as the default kind with a warning that names the record and the field.
+TEST(BNConfigRecord, AnUnknownUnlockKindIsWarnedAndReadAsNextLevel) {
+  struct Case {
+    int type;
+    BNLevelAddType read;
+    bool warned;
+  } cases[] = {{0, BNLevelAddType::NextLevel, false},
+               {1, BNLevelAddType::FixedNum, false},
+               {99, BNLevelAddType::NextLevel, true},
+               {-1, BNLevelAddType::NextLevel, true}};
+  for (const auto& c : cases) {
+    std::vector<std::string> warnings;
+    int sink = engine::log::addSink([&](engine::LogLevel level, const std::string& text) {
+      if (level == engine::LogLevel::Warning) warnings.push_back(text);
+    });
+    auto config = BNConfig::FromJson({{"m_Type", c.type}}, "BNConfig");
+    engine::log::removeSink(sink);
+    ASSERT_TRUE(config.ok()) << config.error();
+    EXPECT_EQ(config.value().Type(), c.read) << c.type;
+    ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u) << c.type;
+    if (c.warned) {
+      EXPECT_NE(warnings[0].find("BNConfig: m_Type: expected 0"), std::string::npos) << warnings[0];
+    }
+  }
 }
 
 TEST(LevelOrder, SortsWhateverTheTextOrder) {

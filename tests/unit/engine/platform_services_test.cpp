@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +23,45 @@ TEST(PlatformLanguage, LocaleStringsMapToLowerCaseCodes) {
                {"ja_JP.eucJP", "ja-jp"}, {"C", "en"},        {"POSIX", "en"},
                {"ko_KR@euro", "ko-kr"},  {"", "en"}};
   for (auto& c : cases) EXPECT_EQ(platform::languageFromLocale(c.locale), c.code) << "locale " << c.locale;
+}
+
+// The identifier comes from the project settings, a file: it names a folder in the data home and
+// can never lead out of it.
+TEST(PlatformDataFolder, AnIdentifierWithPathCharactersStaysInsideTheDataHome) {
+  const fs::path home = fs::temp_directory_path() / ("ot_data_home_" + std::to_string(::getpid()));
+  fs::remove_all(home);
+  fs::create_directories(home);
+  const char* previous = std::getenv("XDG_DATA_HOME");
+  const std::string kept = previous ? previous : "";
+  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+  struct Case {
+    const char* appId;
+    const char* folder;  // the data folder's name in the data home
+    bool warned;
+  } cases[] = {{"com.example.game", "com.example.game", false}, {"../escape", ".._escape", true},
+               {"/etc/cron.d", "_etc_cron.d", true},           {"a/../../b", "a_.._.._b", true},
+               {"..", "com.pelorin.escape", true},              {"back\\slash", "back_slash", true}};
+  for (const auto& c : cases) {
+    platform::resetServices();
+    std::vector<std::string> warnings;
+    int sink = log::addSink([&](LogLevel level, const std::string& text) {
+      if (level == LogLevel::Warning) warnings.push_back(text);
+    });
+    platform::setApplicationIdentity(c.appId, "Game");
+    const fs::path folder = platform::dataFolder();
+    log::removeSink(sink);
+    EXPECT_EQ(folder, home / c.folder) << c.appId;
+    EXPECT_EQ(platform::applicationIdentifier(), c.appId) << "the save's key stays as given";
+    EXPECT_TRUE(fs::is_directory(folder)) << c.appId;
+    EXPECT_EQ(!warnings.empty(), c.warned) << c.appId;
+    if (c.warned && !warnings.empty()) {
+      EXPECT_NE(warnings[0].find(c.appId), std::string::npos) << warnings[0];
+    }
+  }
+  platform::resetServices();
+  if (previous) ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else ::unsetenv("XDG_DATA_HOME");
+  fs::remove_all(home);
 }
 
 TEST(PlatformUrl, OnlyWebAndMailSchemesAreOpened) {

@@ -2,6 +2,7 @@
 // bans, the settings panel's volume and save requests, and the result panels' opening steps.
 #include <gtest/gtest.h>
 
+#include "data/level_cfg.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_layout.h"
 #include "engine/object/scene_object.h"
@@ -39,6 +40,15 @@ TEST_F(Screens, BarShowsTheLevelNumberAndIsTheDragLayer) {
   EXPECT_EQ(BNHelpUtils::ItemDragLayer.get(), bar()->transform());
   post(OTUIEvent::UIDestory, {BNUIConfig::GameUI});
   EXPECT_FALSE(BNHelpUtils::ItemDragLayer);
+}
+
+// The table is a file: an Order at the top of int still shows its number, not a wrapped one.
+TEST_F(Screens, BarShowsTheNumberOfALevelWhoseOrderIsTheLargestInt) {
+  ASSERT_TRUE(LevelVoCfgMgr::SP().Reload(
+      R"([{"ID": "s1", "Path": "Level1", "Order": 2147483647, "AnswerID": 1, "NextID": "", "LockType": 0, "Img": "1"}])", "LevelCfg"));
+  playLevel1();
+  ASSERT_NE(bar(), nullptr);
+  EXPECT_EQ(bar()->LevelTxt->text(), "2147483648");
 }
 
 TEST_F(Screens, TouchBanDisablesTheStageButtonsButKeepsThemVisible) {
