@@ -279,7 +279,8 @@ bool BNUserDataManager::IsAchievement(int ID) const {
 
 void BNUserDataManager::SetAchievement(int ID) {
   const LevelVo* current = m_currentLevel ? m_currentLevel() : nullptr;
-  if (current) AddUnlockAchievement(std::string("s").append(std::to_string(current->Order + 1)));
+  // Widened first: a table's Order of INT_MAX must not overflow into another level's id.
+  if (current) AddUnlockAchievement(std::string("s").append(std::to_string(static_cast<long long>(current->Order) + 1)));
   m_UserData.Achievements.push_back(ID);
   requestSave();
 }
