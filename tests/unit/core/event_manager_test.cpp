@@ -49,9 +49,11 @@ TEST_F(EventBus, AnObjectBornAtADeadObjectsAddressListensWithItsOwnHandler) {
   log.calls.clear();
   bus.ExecuteEvent("Tag");
   EXPECT_EQ(log.calls, (std::vector<std::string>{"second"}));
+  // Taken while it lives: naming a target reads the object, which a dead one no longer is.
+  const OTEventTarget secondTarget(second);
   second->~SceneListener();
   bus.Update();
-  EXPECT_FALSE(bus.HasTarget(second));
+  EXPECT_FALSE(bus.HasTarget(secondTarget));
   EXPECT_EQ(bus.ListenerCount("Tag"), 0u);
 }
 
