@@ -99,32 +99,43 @@ const std::string& productName() { return state().product; }
 
 void setDataFolder(const std::string& path) { state().dataFolder = path; }
 
-std::string dataFolder() {
-  namespace fs = std::filesystem;
+namespace {
+
+std::string dataFolderPath() {
   std::string folder = state().dataFolder;
-  if (folder.empty()) {
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-      base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-      base = std::string(home) + "/.local/share";
-    } else {
-      base = fs::temp_directory_path().string();
-    }
-    folder = base + "/" + folderNameOf(state().appId);
+  if (!folder.empty()) return folder;
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::string(home) + "/.local/share";
+  } else {
+    base = std::filesystem::temp_directory_path().string();
   }
-  std::error_code ec;
-  // The player's progress and log live here: private to the player.
+  return base + "/" + folderNameOf(state().appId);
+}
+
+// Creates the folder when it is missing, private to the player (their progress and log live
+// there); true when it is a folder afterwards.
+bool ensureDataFolder(const std::string& folder, std::error_code& ec) {
+  namespace fs = std::filesystem;
   if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
+  return fs::is_directory(folder, ec);
+}
+
+}  // namespace
+
+std::string dataFolder() {
+  std::string folder = dataFolderPath();
+  std::error_code ec;
+  ensureDataFolder(folder, ec);
   return folder;
 }
 
 Status prepareDataFolder() {
-  namespace fs = std::filesystem;
-  const std::string folder = dataFolder();
+  const std::string folder = dataFolderPath();
   std::error_code ec;
-  if (fs::is_directory(folder, ec)) return Status::success();
-  fs::create_directories(folder, ec);
+  if (ensureDataFolder(folder, ec)) return Status::success();
   const std::string why = ec ? ec.message() : "a file of that name is in the way";
   return Error{"cannot create the data folder '" + folder + "' (" + why +
                "): make its parent folder writable, or pass --data-dir with a folder you can write to"};
