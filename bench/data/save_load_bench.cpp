@@ -48,7 +48,11 @@ void BM_StartWithTheSave(benchmark::State& state) {
   engine::platform::setDataFolder(folder.string());
   OTBytes cipher = OTEncrypt::Encrypt(std::string_view(progressText(static_cast<int>(state.range(0)))),
                                       engine::platform::applicationIdentifier());
-  engine::writeFileAtomic((folder / "BenchUserData.oltra").string(), std::string(cipher.begin(), cipher.end()));
+  if (auto st = engine::writeFileAtomic((folder / "BenchUserData.oltra").string(), std::string(cipher.begin(), cipher.end()));
+      !st) {
+    state.SkipWithError(st.error().c_str());
+    return;
+  }
   OTSchedule schedule;
   OTExecuteMgr::SP().Init(BNExecuteTag::TagMaxNum, schedule);
   for (auto _ : state) {
