@@ -126,11 +126,12 @@ function(ot_registering_main name template deps out)
   set(${out} ${main} PARENT_SCOPE)
 endfunction()
 
-# ot_test(NAME SOURCES ... [DEPS ...] [LABELS ...]): a GoogleTest executable registered with CTest.
-# Its main registers what the libraries in DEPS offer before the tests run, so a test binary
-# links and registers only what it names.
+# ot_test(NAME SOURCES ... [DEPS ...] [LABELS ...] [JVM_CASES REGEX]): a GoogleTest executable
+# registered with CTest. Its main registers what the libraries in DEPS offer before the tests run,
+# so a test binary links and registers only what it names. JVM_CASES matches the cases that start
+# a Java VM (see ot_discover_tests).
 function(ot_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "JVM_CASES" "SOURCES;DEPS;LABELS" ${ARGN})
   ot_registering_main(${name} test_main.cpp.in "${ARG_DEPS}" main)
   add_executable(${name} ${ARG_SOURCES} ${main})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
@@ -138,15 +139,18 @@ function(ot_test name)
   ot_apply_warnings(${name})
   target_compile_definitions(${name} PRIVATE OT_TEST_ASSETS="${PROJECT_SOURCE_DIR}/assets"
     OT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  ot_discover_tests(${name} LABELS ${ARG_LABELS})
+  ot_discover_tests(${name} LABELS ${ARG_LABELS} JVM_CASES "${ARG_JVM_CASES}")
 endfunction()
 
-# ot_discover_tests(TARGET [LABELS ...] [TIMEOUT SECONDS]): each GoogleTest case of TARGET becomes
-# a CTest test that runs headless (SDL's dummy video and audio drivers) with the labels and the
-# timeout given. The cases are listed when CTest starts, not after each link, so a rebuild does not
-# run every test program it relinks.
+# ot_discover_tests(TARGET [LABELS ...] [TIMEOUT SECONDS] [JVM_CASES REGEX]): each GoogleTest case
+# of TARGET becomes a CTest test that runs headless (SDL's dummy video and audio drivers) with the
+# labels and the timeout given. The cases are listed when CTest starts, not after each link, so a
+# rebuild does not run every test program it relinks.
+# In the sanitizer build the leak check stays off for the cases JVM_CASES matches: at exit it
+# stops every thread to scan their memory, and the Java VM's threads make its scanner crash
+# (reading their thread-local storage). Address and undefined-behaviour checks still run there.
 function(ot_discover_tests target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;JVM_CASES" "LABELS" ${ARGN})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST TEST_LIST ${target}_TESTS)
   # gtest_discover_tests passes its PROPERTIES on as separate words, so a list value (two
   # variables, two labels) falls apart; the properties are set on the listed cases afterwards.
@@ -158,7 +162,15 @@ function(ot_discover_tests target)
     string(APPEND properties " TIMEOUT ${ARG_TIMEOUT}")
   endif()
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
-  file(WRITE ${file} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ${properties})\nendif()\n")
+  set(script "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ${properties})\n")
+  if(OT_SANITIZE AND ARG_JVM_CASES)
+    string(APPEND script "  foreach(case IN LISTS ${target}_TESTS)\n"
+      "    if(case MATCHES [==[${ARG_JVM_CASES}]==])\n"
+      "      set_tests_properties(\${case} PROPERTIES ENVIRONMENT_MODIFICATION "
+      "[==[ASAN_OPTIONS=string_append::detect_leaks=0]==])\n"
+      "    endif()\n  endforeach()\n")
+  endif()
+  file(WRITE ${file} "${script}endif()\n")
   # CTest reads the include files in order: this one after the one that lists the cases.
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
