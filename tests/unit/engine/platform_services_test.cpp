@@ -173,7 +173,7 @@ TEST(PlatformLog, TheLogFileIsPrivateToThePlayer) {
   { std::ofstream(file) << "from an older run\n"; }
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   ASSERT_TRUE(log::openFile(file));
-  log::openFile("");
+  log::closeFile();
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(readTextFile(file).value().rfind("from an older run\n", 0), 0u) << "the old lines are kept";
   fs::remove_all(dir);
