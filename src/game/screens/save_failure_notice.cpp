@@ -20,10 +20,12 @@ constexpr int kSortingOrder = 31000;
 // The framework's panel picture, so the notice looks like the game's own panels.
 constexpr const char* kPanelSprite = "UI/Panel/PanelBg";
 constexpr engine::Rect kPanelBorder{56, 64, 56, 56};
-constexpr engine::Vec2 kBoxSize{600, 190};
-// Below the in-game bar's buttons, where no level puts anything the player must see at once.
-constexpr float kBoxCentreFromTop = 210;
+constexpr engine::Vec2 kBoxSize{600, 184};
+// Over the top bar: panels open in the middle of the screen and the bag bar holds the bottom,
+// and on short screens (tablets, landscape) a notice lower down would hide a panel's buttons.
+constexpr float kBoxCentreFromTop = 104;
 constexpr engine::Color kInk{0.227f, 0.18f, 0.302f, 1};
+constexpr engine::Color kSoftInk{0.227f, 0.18f, 0.302f, 0.75f};
 
 enum class Cause { DiskFull, ReadOnly, NotAllowed, Other };
 
@@ -59,7 +61,7 @@ constexpr Wording kWordings[] = {
     {"ko", "진행 상황을 저장하지 못했습니다: ", "저장 공간이 부족합니다.", "데이터 폴더가 읽기 전용입니다.",
      "데이터 폴더에 쓸 권한이 없습니다.", "다음에 저장할 때 다시 시도합니다."},
     {"en", "Progress could not be saved: ", "the disk is full.", "the data folder is read-only.",
-     "the game may not write to its data folder.", "It will be tried again at the next save."},
+     "the game may not write to its data folder.", "The game tries again the next time it saves."},
 };
 
 // The system's own words for a cause the notice has none for: the end of "file: cannot write: why".
@@ -81,32 +83,39 @@ engine::SceneObject* ensureNotice() {
   panel->setType(engine::ImageType::Sliced);
   panel->setBorder(kPanelBorder);
   panel->setRaycastTarget(false);
-  engine::Text* text = OTDrawnText(OTDrawnChild(box, "Message", {0, 0}, {1, 1}, {0, 4}, {-80, -56}), "", 26, kInk);
-  text->setLineSpacing(1.25f);
+  OTDrawnText(OTDrawnChild(box, "Message", {0, 0.5f}, {1, 0.5f}, {0, 22}, {-80, 72}), "", 26, kInk)->setLineSpacing(1.2f);
+  OTDrawnText(OTDrawnChild(box, "Retry", {0, 0.5f}, {1, 0.5f}, {0, -37}, {-80, 30}), "", 21, kSoftInk);
   box->setActive(false);
   return made;
+}
+
+const Wording& wordingFor(const std::string& lang) {
+  for (const Wording& w : kWordings)
+    if (lang == w.lang) return w;
+  return kWordings[std::size(kWordings) - 1];
 }
 
 }  // namespace
 
 std::string SaveFailureNotice::MessageFor(const std::string& lang, const std::string& reason, int code) {
-  const Wording* w = &kWordings[std::size(kWordings) - 1];
-  for (const Wording& candidate : kWordings)
-    if (lang == candidate.lang) w = &candidate;
-  std::string why;
+  const Wording& w = wordingFor(lang);
   switch (causeOf(code)) {
-    case Cause::DiskFull: why = w->diskFull; break;
-    case Cause::ReadOnly: why = w->readOnly; break;
-    case Cause::NotAllowed: why = w->notAllowed; break;
-    case Cause::Other: why = systemReason(reason); break;
+    case Cause::DiskFull: return std::string(w.lead) + w.diskFull;
+    case Cause::ReadOnly: return std::string(w.lead) + w.readOnly;
+    case Cause::NotAllowed: return std::string(w.lead) + w.notAllowed;
+    case Cause::Other: break;
   }
-  return std::string(w->lead) + why + "\n" + w->retry;
+  return w.lead + systemReason(reason);
 }
 
+std::string SaveFailureNotice::RetryFor(const std::string& lang) { return wordingFor(lang).retry; }
+
 void SaveFailureNotice::Show(const std::string& reason, int code) {
+  const std::string lang = BNHelpUtils::SystemLanguage();
   engine::SceneObject* root = ensureNotice();
   engine::SceneObject* box = root->child(0);
-  box->child(0)->getComponent<engine::Text>()->setText(MessageFor(BNHelpUtils::SystemLanguage(), reason, code));
+  box->child(0)->getComponent<engine::Text>()->setText(MessageFor(lang, reason, code));
+  box->child(1)->getComponent<engine::Text>()->setText(RetryFor(lang));
   box->setActive(true);
   root->getComponent<SaveFailureNotice>()->m_secondsLeft = kShownSeconds;
 }

@@ -5,7 +5,8 @@
 // when (once per run of failing saves); the player keeps playing and the next save tries again.
 // The objects live under the hidden persistent UI object "OTSaveNotice":
 //   OTSaveNotice/Box            the panel, active while the notice shows
-//   OTSaveNotice/Box/Message    its text
+//   OTSaveNotice/Box/Message    what failed and why
+//   OTSaveNotice/Box/Retry      that the next save tries again
 // Main thread.
 #include <string>
 
@@ -19,8 +20,10 @@ class SaveFailureNotice : public engine::Behaviour {
   // Shows the notice for a save that failed with `reason` (errno value `code`, or 0), replacing
   // one already on screen.
   static void Show(const std::string& reason, int code);
-  // What the notice reads in language `lang` ("zh-cn", "zh-hk", "jp", "ko", else English).
+  // What the notice reads in language `lang` ("zh-cn", "zh-hk", "jp", "ko", else English): the
+  // message, and the line under it.
   static std::string MessageFor(const std::string& lang, const std::string& reason, int code);
+  static std::string RetryFor(const std::string& lang);
 
  protected:
   void update() override;
