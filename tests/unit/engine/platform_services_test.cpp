@@ -166,6 +166,16 @@ TEST(PlatformJson, AtomicWriteFollowsNoPlantedLinkAndSetsTheMode) {
   fs::remove_all(dir);
 }
 
+TEST(PlatformLog, ALogFileThatCannotBeOpenedSaysWhichAndWhyAndTheLogGoesOn) {
+  const std::string file = (fs::temp_directory_path() / ("ot_no_such_folder_" + std::to_string(::getpid())) / "game.log").string();
+  Status st = log::openFile(file);
+  ASSERT_FALSE(st.ok());
+  EXPECT_EQ(st.error(), file + ": cannot open the log: No such file or directory");
+  LogCapture capture;
+  log::info("still logged");
+  EXPECT_TRUE(capture.contains("still logged"));
+}
+
 TEST(PlatformLog, TheLogFileIsPrivateToThePlayer) {
   fs::path dir = fs::temp_directory_path() / ("ot_log_mode_" + std::to_string(::getpid()));
   fs::create_directories(dir);
