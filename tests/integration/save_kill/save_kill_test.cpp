@@ -161,7 +161,7 @@ TEST_F(SaveKill, EveryKillLeavesThePreviousOrTheNextProgressAndTheGameStartsFrom
   ASSERT_GE(inotify, 0);
   ASSERT_GE(::inotify_add_watch(inotify, folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
   std::mt19937 random(20261225);
-  int onTemporary = 0, temporaryLeftOnCreation = 0, temporaryLeftOtherwise = 0, onRename = 0, anyTime = 0, previous = 0, next = 0, playerRuns = 0;
+  int onTemporary = 0, temporaryLeftOnCreation = 0, temporaryLeftAtRandom = 0, onRename = 0, anyTime = 0, previous = 0, next = 0, playerRuns = 0;
   int beforeFirstSave = 0;
   int lastPage = -1;  // what the save held after the previous kill
   const auto began = std::chrono::steady_clock::now();
@@ -201,7 +201,8 @@ TEST_F(SaveKill, EveryKillLeavesThePreviousOrTheNextProgressAndTheGameStartsFrom
     for (const auto& entry : fs::directory_iterator(folder))
       if (entry.path().filename().string().find(".tmp-") != std::string::npos && !temporariesBefore.count(entry.path()))
         leftTemporary = true;
-    if (leftTemporary) ++(moment == Moment::TemporaryCreated ? temporaryLeftOnCreation : temporaryLeftOtherwise);
+    if (leftTemporary && moment == Moment::TemporaryCreated) ++temporaryLeftOnCreation;
+    if (leftTemporary && moment == Moment::AnyTime) ++temporaryLeftAtRandom;
 
     if (report.lastFinished < 0 && lastPage < 0 && !fs::exists(folder / "UserData.oltra")) continue;  // killed before the first save
     auto saved = decode("UserData.oltra");
@@ -244,7 +245,7 @@ TEST_F(SaveKill, EveryKillLeavesThePreviousOrTheNextProgressAndTheGameStartsFrom
               "%d; at a random moment: %d, %d of them between the temporary file and its rename); the save held the "
               "last finished progress %d times, the one being written %d times, the progress read at start "
               "(killed before its first save) %d times; the player started from the save %d times; %.1f s\n",
-              kKills, onTemporary, temporaryLeftOnCreation, onRename, anyTime, temporaryLeftOtherwise, previous, next,
+              kKills, onTemporary, temporaryLeftOnCreation, onRename, anyTime, temporaryLeftAtRandom, previous, next,
               beforeFirstSave, playerRuns, seconds);
 }
 
