@@ -5,6 +5,7 @@
 #   full         the data folder on a tmpfs filled to the last byte (ENOSPC), likewise
 #   permission   the data folder 0500, its log 0400, and the player without the right to override
 #                file modes
+#   firstrun     an empty data folder bind-mounted read-only: the first run's own save fails
 # A first run leaves a save and its backup. The failing run (language LANG) saves twice: the
 # first failure shows the notice, reading MESSAGE; once gone it does not come back for the second.
 # Afterwards the save and the backup are byte for byte those of the first run and no temporary
@@ -82,6 +83,15 @@ case "$fault" in
     mount -o remount,bind,rw "$work/data"
     retry_run
     exit 0 ;;
+  inner-firstrun)
+    mount --bind "$work/data" "$work/data" && mount -o remount,bind,ro "$work/data" || exit 77
+    play firstrun <<SCRIPT
+frames 30
+expect object @OTSaveNotice/Box active
+expect text @OTSaveNotice/Box/Message $message
+SCRIPT
+    [ -z "$(ls -A "$work/data")" ] || fail "files were made in the read-only folder"
+    exit 0 ;;
   inner-full)
     mount -t tmpfs -o size=1m,mode=0700 tmpfs "$work/data" || exit 77
     cp -p "$work/before.save" "$work/data/UserData.oltra"
@@ -97,6 +107,10 @@ esac
 rm -rf "$work"
 mkdir -p "$work/data" "$work/shots"
 cd "$work"
+if [ "$fault" = firstrun ]; then
+  unshare -m true 2>/dev/null || { echo "cannot make a mount namespace here" >&2; exit 77; }
+  exec unshare -m "$0" "inner-$fault" "$work" "$otgame" "$lang" "$message"
+fi
 # A save and its backup: the first run's save, then the guide seen at the level's start.
 "$otgame" --headless --level s1 --frames 10 --data-dir "$work/data" 2> "$work/first.err" ||
   { cat "$work/first.err" >&2; fail "the first run failed"; }
