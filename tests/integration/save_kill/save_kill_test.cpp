@@ -63,8 +63,16 @@ struct Report {
   std::string failure;
 };
 
-Report readReport(int fd) {
+// Reads the report until the child's first line (it has read the save and starts saving).
+std::string untilStarted(int fd) {
   std::string text;
+  char c;
+  while (text.find('\n') == std::string::npos && ::read(fd, &c, 1) == 1) text += c;
+  return text;
+}
+
+// The rest of the report after `text`, once the child is dead.
+Report readReport(int fd, std::string text) {
   char buffer[4096];
   ssize_t n;
   while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
@@ -177,6 +185,7 @@ TEST_F(SaveKill, EveryKillLeavesThePreviousOrTheNextProgressAndTheGameStartsFrom
     Child child = startChild(folder);
     ASSERT_GT(child.pid, 0);
     const int atEvent = std::uniform_int_distribution<int>(1, 6)(random);
+    std::string early;
     switch (moment) {
       case Moment::TemporaryCreated:
         killOnEvent(inotify, child.pid, IN_CREATE, "UserData.oltra.tmp-", atEvent);
@@ -187,14 +196,17 @@ TEST_F(SaveKill, EveryKillLeavesThePreviousOrTheNextProgressAndTheGameStartsFrom
         ++onRename;
         break;
       case Moment::AnyTime:
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
+        // Every other one counted from the child's start-up, so a slow start (a sanitizer build)
+        // still leaves kills among the saves; the others may land while it starts.
+        if (kill % 2 == 0) early = untilStarted(child.reports);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
         ::kill(child.pid, SIGKILL);
         ++anyTime;
         break;
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
-    Report report = readReport(child.reports);
+    Report report = readReport(child.reports, early);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the child ended by itself (status " << status << "): " << report.failure;
     bool leftTemporary = false;
