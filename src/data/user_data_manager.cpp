@@ -95,6 +95,7 @@ void BNUserDataManager::Init(const std::string& dataName) {
   m_CurLevelWinAnimate.clear();
   m_DataName = DataFileName(dataName);
   m_saveBlocked = false;
+  m_saveFailing = false;
   OTSaveData::SP().Init(engine::platform::applicationIdentifier());
   std::error_code ec;
   // Anything under the save's name (a directory, a file we may not read) is someone's: read it.
@@ -170,8 +171,15 @@ void BNUserDataManager::applyVolumes() {
 void BNUserDataManager::exeSaveUserData() {
   if (m_saveBlocked) return;
   auto written = OTSaveData::SP().WriteData(m_DataName, JsonMapper::ToJson(m_UserData));
+  if (written) {
+    m_saveFailing = false;
+    return;
+  }
   // The progress stays in memory; the next save tries again.
-  if (!written) engine::log::error("BNUserDataManager: progress not saved: " + written.error());
+  engine::log::error("BNUserDataManager: progress not saved: " + written.error());
+  if (m_saveFailing) return;
+  m_saveFailing = true;
+  if (m_saveFailureHandler) m_saveFailureHandler(written.error(), written.code());
 }
 
 void BNUserDataManager::requestSave() { OTExecuteMgr::SP().ExecuteHandler(BNExecuteTag::SaveUserData); }

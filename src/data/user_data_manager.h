@@ -21,6 +21,10 @@ class BNUserDataManager : public OTSingleton<BNUserDataManager> {
   using VolumeHandler = std::function<void(int musicVolume, int soundVolume)>;
   // The level being played (nullptr outside levels); the level manager installs it.
   using CurrentLevelSource = std::function<const LevelVo*()>;
+  // Told why a save failed (the message, and the system's errno value or 0), once per run of
+  // failures: the next save that fails after one has succeeded tells it again. The game layer
+  // shows it to the player.
+  using SaveFailureHandler = std::function<void(const std::string& reason, int code)>;
 
   BNUserDataManager() = default;
   ~BNUserDataManager();
@@ -72,6 +76,7 @@ class BNUserDataManager : public OTSingleton<BNUserDataManager> {
 
   void SetVolumeHandler(VolumeHandler handler) { m_volumeHandler = std::move(handler); }
   void SetCurrentLevelSource(CurrentLevelSource source) { m_currentLevel = std::move(source); }
+  void SetSaveFailureHandler(SaveFailureHandler handler) { m_saveFailureHandler = std::move(handler); }
   // The level table and unlocking rules to use instead of the run's tables (tools, tests).
   void UseRules(const LevelVoCfgMgr& levels, const BNConfig& config);
 
@@ -95,12 +100,15 @@ class BNUserDataManager : public OTSingleton<BNUserDataManager> {
   std::string m_DataName;
   // Set when the save could not be read or kept aside: this run must not write over it.
   bool m_saveBlocked = false;
+  // The last save failed and the handler has been told.
+  bool m_saveFailing = false;
   UserData m_UserData;
   std::vector<std::string> m_LevelLockAnimates;
   std::string m_CurLevelWinAnimate;
 
   VolumeHandler m_volumeHandler;
   CurrentLevelSource m_currentLevel;
+  SaveFailureHandler m_saveFailureHandler;
   const LevelVoCfgMgr* m_levels = nullptr;
   std::optional<BNConfig> m_config;
 };

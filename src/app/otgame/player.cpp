@@ -224,7 +224,9 @@ int runPlayer(const std::vector<std::string>& args) {
   if (!o.dataDir.empty()) engine::platform::setDataFolder(o.dataDir);
   if (!o.lang.empty()) engine::platform::setLanguageOverride(o.lang);
   if (auto st = engine::platform::prepareDataFolder(); !st) return fail("otgame: " + st.error());
-  engine::log::openFile(engine::platform::dataFolder() + "/otgame.log");
+  // The game plays on without its log file; the player must still learn where the lines went.
+  if (auto st = engine::log::openFile(engine::platform::dataFolder() + "/otgame.log"); !st)
+    engine::log::error("otgame: " + st.error() + "; the log goes to the standard error stream only");
   engine::setSvgCacheFolder(engine::platform::dataFolder() + "/cache/svg");
   engine::log::info("otgame: " + ps.productName + " " + ps.version + ", assets " + assets + ", data " +
                     engine::platform::dataFolder());
@@ -243,7 +245,7 @@ int runPlayer(const std::vector<std::string>& args) {
                     std::to_string(svg.rasterised) + " rasterised");
   // A screenshot asked for and not written fails the run: a script relying on it must know.
   if (!uninstallLayers(o) && status == kExitSuccess) status = kExitFailed;
-  engine::log::openFile("");
+  engine::log::closeFile();
   return status;
 }
 

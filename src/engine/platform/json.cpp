@@ -186,6 +186,14 @@ Result<Json> loadJsonFile(const std::string& path) {
   return parseJson(text.value(), path);
 }
 
+namespace {
+
+Error systemError(const std::string& path, int code) {
+  return Error{path + ": cannot write: " + std::strerror(code), code};
+}
+
+}  // namespace
+
 Status writeFileAtomic(const std::string& path, const std::string& content, bool keepBackup, int mode) {
   namespace fs = std::filesystem;
   fs::path target(path);
@@ -202,37 +210,46 @@ Status writeFileAtomic(const std::string& path, const std::string& content, bool
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return Error{path + ": cannot write: " + std::strerror(errno)};
+  if (fd < 0) return systemError(path, errno);
   const char* p = content.data();
   std::size_t left = content.size();
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      std::string why = std::strerror(errno);
+      const int code = errno;
       ::close(fd);
       ::unlink(tmp.c_str());
-      return Error{path + ": cannot write: " + why};
+      return systemError(path, code);
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::string why = std::strerror(errno);
+    const int code = errno;
     ::unlink(tmp.c_str());
-    return Error{path + ": cannot write: " + why};
+    return systemError(path, code);
   }
   if (keepBackup && fs::exists(target, ec)) {
     // A hard link keeps the old content under the backup name while the rename replaces the file.
+    // It is made under a staging name and renamed over the backup, so the older backup stays
+    // until a new one is whole: a full disk or a kill here never leaves no backup at all.
     std::string bak = path + ".bak";
-    ::unlink(bak.c_str());
-    if (::link(path.c_str(), bak.c_str()) != 0) fs::copy_file(target, bak, fs::copy_options::overwrite_existing, ec);
-    ::chmod(bak.c_str(), mode);  // an old file may have been written with wider rights
+    std::string staged = bak + "-new";
+    ::unlink(staged.c_str());
+    bool made = ::link(path.c_str(), staged.c_str()) == 0;
+    if (!made) made = fs::copy_file(target, staged, ec) && !ec;
+    if (made) {
+      ::chmod(staged.c_str(), mode);  // an old file may have been written with wider rights
+      if (::rename(staged.c_str(), bak.c_str()) != 0) ::unlink(staged.c_str());
+    } else {
+      ::unlink(staged.c_str());
+    }
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::string why = std::strerror(errno);
+    const int code = errno;
     ::unlink(tmp.c_str());
-    return Error{path + ": cannot write: " + why};
+    return systemError(path, code);
   }
   // Make the rename itself durable.
   std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -97,18 +99,19 @@ void setStderrLevel(LogLevel level) {
   state().stderrLevel = level;
 }
 
-bool openFile(const std::string& path) {
+Status openFile(const std::string& path) {
   std::lock_guard lock(state().mutex);
   auto& s = state();
   if (s.file.is_open()) s.file.close();
-  if (path.empty()) return true;
+  if (path.empty()) return Status::success();
   // The log tells where the player got to: readable by the player alone.
-  if (int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0) {
-    ::fchmod(fd, 0600);
-    ::close(fd);
-  }
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return Error{path + ": cannot open the log: " + std::strerror(errno)};
+  ::fchmod(fd, 0600);
+  ::close(fd);
   s.file.open(path, std::ios::app);
-  return s.file.is_open();
+  if (!s.file.is_open()) return Error{path + ": cannot open the log"};
+  return Status::success();
 }
 
 int addSink(Sink sink) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/result.h"
+
 namespace engine {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
@@ -30,8 +32,10 @@ void forgetWarningsOnce();
 void setMinimumLevel(LogLevel level);
 // Lines reach stderr only from this level up (default Debug, i.e. everything kept).
 void setStderrLevel(LogLevel level);
-// Appends every line to the file from now on; an empty path closes it.
-bool openFile(const std::string& path);
+// Appends every line to the file from now on; an empty path closes it. A file that cannot be
+// opened leaves the log on stderr and the sinks only, and the error says why.
+Status openFile(const std::string& path);
+inline void closeFile() { (void)openFile(""); }
 
 // Adds a sink; returns an id for removeSink.
 int addSink(Sink sink);

@@ -13,6 +13,9 @@ namespace engine {
 
 struct Error {
   std::string message;
+  // The errno value when the system refused (ENOSPC, EROFS, EACCES, ...); 0 for bad data, so a
+  // caller can tell the player why in words of its own.
+  int code = 0;
 };
 
 namespace detail {
@@ -60,7 +63,7 @@ class [[nodiscard]] Result {
 class [[nodiscard]] Status {
  public:
   Status() = default;
-  Status(Error error) : error_(std::move(error.message)) {}
+  Status(Error error) : error_(std::move(error.message)), code_(error.code) {}
   static Status success() { return {}; }
   bool ok() const { return !error_; }
   explicit operator bool() const { return ok(); }
@@ -68,9 +71,12 @@ class [[nodiscard]] Status {
     OT_ASSERT(!ok(), "error() of a successful Status");
     return error_ ? *error_ : detail::noErrorText();
   }
+  // The error's system code (0: none, or a success).
+  int code() const { return code_; }
 
  private:
   std::optional<std::string> error_;
+  int code_ = 0;
 };
 
 }  // namespace engine

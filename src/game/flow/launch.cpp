@@ -23,6 +23,7 @@
 #include "game/screens/game_win_panel.h"
 #include "game/screens/guide_panel.h"
 #include "game/flow/level_manager.h"
+#include "game/screens/save_failure_notice.h"
 #include "game/screens/set_up_panel.h"
 #include "game/hints/tip_panel.h"
 #include "sdk/channel/channel_manager.h"
@@ -99,6 +100,8 @@ void Launch::_initBrenna() {
   _initRes();
   _initCfg();
   _verifyChannel();
+  // Before the progress is read: a first run's save may already fail.
+  InstallSaveFailureNotice();
   // After the tables: the first-run progress unlocks levels from the level table.
   BNUserDataManager::SP().Init();
   _initChannel();

@@ -166,6 +166,16 @@ TEST(PlatformJson, AtomicWriteFollowsNoPlantedLinkAndSetsTheMode) {
   fs::remove_all(dir);
 }
 
+TEST(PlatformLog, ALogFileThatCannotBeOpenedSaysWhichAndWhyAndTheLogGoesOn) {
+  const std::string file = (fs::temp_directory_path() / ("ot_no_such_folder_" + std::to_string(::getpid())) / "game.log").string();
+  Status st = log::openFile(file);
+  ASSERT_FALSE(st.ok());
+  EXPECT_EQ(st.error(), file + ": cannot open the log: No such file or directory");
+  LogCapture capture;
+  log::info("still logged");
+  EXPECT_TRUE(capture.contains("still logged"));
+}
+
 TEST(PlatformLog, TheLogFileIsPrivateToThePlayer) {
   fs::path dir = fs::temp_directory_path() / ("ot_log_mode_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -173,7 +183,7 @@ TEST(PlatformLog, TheLogFileIsPrivateToThePlayer) {
   { std::ofstream(file) << "from an older run\n"; }
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   ASSERT_TRUE(log::openFile(file));
-  log::openFile("");
+  log::closeFile();
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(readTextFile(file).value().rfind("from an older run\n", 0), 0u) << "the old lines are kept";
   fs::remove_all(dir);
