@@ -12,7 +12,7 @@ status=0
 check() {  # FONT_DIR TEXT OPTION...
   local dir="$1" text="$2"; shift 2
   echo "== OT_FONT_DIR=$dir $*"
-  OT_FONT_DIR="$dir" "$here/run_expect_once.sh" 0 "$text" "$otgame" --headless --frames 30 \
+  OT_FONT_DIR="$dir" "$here/../player/run_expect.sh" --once 0 "$text" "$otgame" --headless --frames 30 \
     --data-dir "$work/data" "$@" || status=1
 }
 check "$work/none" "no font found (looked for $work/none/truetype/dejavu/DejaVuSans.ttf, $work/none/dejavu/DejaVuSans.ttf); install the Debian package fonts-dejavu-core"
