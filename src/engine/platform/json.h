@@ -23,7 +23,7 @@ Result<Json> parseJson(const std::string& text, const std::string& source);
 
 // The largest text input (JSON, scripts, SVG pictures, a tool's stdin) the game and its tools
 // read. Far above any real one (the largest shipped file is under 100 KB, a save of 40,000 levels
-// about 3 MB), it only keeps a huge or endless input from exhausting memory.
+// a few MB), it only keeps a huge or endless input from exhausting memory.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 
 // Reads a whole file; the error names the file and the reason. A file above kMaxTextFileBytes is
