@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -54,9 +55,26 @@ const char* const kWindowIcon = "Icon/otgame.svg";
 // The layers up now, in start-up order.
 std::vector<Layer> installed;
 
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Sound is left to the sound layer, which plays silently when no audio device opens. A window
+// needs a display: without one SDL falls back to its offscreen driver, where the game would play
+// unseen, so that is refused too unless SDL_VIDEODRIVER asked for it (tests use "dummy").
 engine::Status startSdl() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) != 0) return engine::Error{SDL_GetError()};
-  return engine::Status::success();
+  std::string why;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    why = SDL_GetError();
+  } else {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (isSet("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return engine::Status::success();
+    why = "SDL found only its " + driver + " video driver";
+    SDL_Quit();
+  }
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) why += "; DISPLAY is not set";
+  return engine::Error{"no display to open the window on (" + why + "); --headless runs the game without one"};
 }
 
 void uninstallAll() {
@@ -89,7 +107,7 @@ std::vector<Layer> layersFor(const PlayerOptions& o) {
 
   std::vector<Layer> layers;
   // Headless runs need no platform; a backend that does start SDL's part itself.
-  if (!o.headless) layers.push_back({"SDL", startSdl, SDL_Quit});
+  if (!o.headless) layers.push_back({"display", startSdl, SDL_Quit});
   layers.push_back({"renderer", [render] { return engine::installRenderer(render); }, engine::uninstallRenderer});
   layers.push_back({"input", [name = o.input, input] { return engine::installInput(name, input); }, engine::uninstallInput});
   if (!o.headless) layers.push_back({"window controls", installWindowControls, uninstallWindowControls});

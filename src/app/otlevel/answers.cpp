@@ -6,7 +6,6 @@
 // ring goes on X Y, or on the next `tap X Y` of the script after the screenshot.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -27,8 +26,10 @@ struct AnswerMark {
   int x = 0, y = 0;
 };
 
-std::vector<std::string> readLines(const fs::path& file) {
-  std::ifstream in(file);
+engine::Result<std::vector<std::string>> readLines(const fs::path& file) {
+  auto text = engine::readTextFile(file.string());
+  if (!text) return engine::Error{text.error()};
+  std::istringstream in(text.value());
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
@@ -40,7 +41,9 @@ engine::Result<std::vector<AnswerMark>> readMarks(const fs::path& script) {
   static const std::regex kMark(R"(^#\s*answer\s+(\d+)\s+(\d+)(?:\s+(\d+)\s+(\d+))?\s*$)"),
       kShot(R"(^screenshot\s+(\S+)\s*$)"), kTap(R"(^tap\s+(-?\d+(?:\.\d+)?)\s+(-?\d+(?:\.\d+)?)\s*$)"),
       kPassive(R"(^(wait|frames|expect|log|screenshot)\b.*)");
-  auto lines = readLines(script);
+  auto read = readLines(script);
+  if (!read) return engine::Error{read.error()};
+  const std::vector<std::string>& lines = read.value();
   std::vector<AnswerMark> marks;
   auto at = [&](std::size_t i) { return script.filename().string() + ":" + std::to_string(i + 1) + ": "; };
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -87,10 +90,8 @@ engine::Result<std::string> pagePicture(const engine::Json& answers, int level, 
 }
 
 bool isPlaceholder(const fs::path& svg) {
-  std::ifstream in(svg);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str().find("otlevel placeholder") != std::string::npos;
+  auto text = engine::readTextFile(svg.string());
+  return text && text.value().find("otlevel placeholder") != std::string::npos;
 }
 
 // Plays the walkthrough and writes its pages; false when anything failed (reported).
@@ -150,7 +151,11 @@ int answersCommand(const Args& args) {
     for (auto& e : fs::directory_iterator(o.scripts, ec)) {
       if (e.path().extension() != ".script") continue;
       auto lines = readLines(e.path());
-      if (std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.rfind("# answer ", 0) == 0; }))
+      if (!lines) {
+        std::cerr << "otlevel answers: " << lines.error() << "\n";
+        return 1;
+      }
+      if (std::any_of(lines->begin(), lines->end(), [](auto& l) { return l.rfind("# answer ", 0) == 0; }))
         scripts.push_back(e.path());
     }
     std::sort(scripts.begin(), scripts.end());

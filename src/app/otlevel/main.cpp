@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
   engine::log::setStderrLevel(engine::LogLevel::Error);
   registerValidatedLibraries();
   engine::Resources::setRoot(o.assets + "/Resources");
+  // A damaged picture or sound is a finding here; the player goes on without it.
+  engine::Resources::setUnloadableResourcesAreErrors(true);
   if (auto st = engine::installStateMachines(); !st) {
     std::cerr << "otlevel: " << st.error() << "\n";
     return 1;

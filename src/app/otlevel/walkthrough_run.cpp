@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/platform/json.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,7 +33,12 @@ bool plainName(const std::string& v, bool allowFolders) {
 // The `# player|after|progress VALUE` lines of the script's opening comments.
 Needs readNeeds(const fs::path& script) {
   Needs needs;
-  std::ifstream in(script);
+  auto text = engine::readTextFile(script.string());
+  if (!text) {
+    needs.refused = text.error();
+    return needs;
+  }
+  std::istringstream in(text.value());
   static const std::regex kNeed(R"(^#\s*(player|after|progress)\s+(\S+)\s*$)");
   for (std::string line; std::getline(in, line);) {
     if (line.empty()) continue;

@@ -71,8 +71,6 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
   return o;
 }
 
-std::string readAll(std::istream& in) { return std::string(std::istreambuf_iterator<char>(in), {}); }
-
 std::string trimmed(const std::string& text) {
   std::size_t end = text.find_last_not_of(" \t\r\n");
   std::size_t begin = text.find_first_not_of(" \t\r\n");
@@ -111,7 +109,12 @@ int decode(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int encode(const Options& o, std::istream& in, std::ostream& err) {
-  auto json = engine::parseJson(readAll(in), "stdin");
+  auto input = engine::readTextStream(in, "stdin");
+  if (!input) {
+    err << "otsave: " << input.error() << "\n";
+    return 1;
+  }
+  auto json = engine::parseJson(input.value(), "stdin");
   if (!json) {
     err << "otsave: " << json.error() << "\n";
     return 1;
@@ -138,7 +141,12 @@ int encode(const Options& o, std::istream& in, std::ostream& err) {
 }
 
 int filter(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::string input = readAll(in);
+  auto read = engine::readTextStream(in, "stdin");
+  if (!read) {
+    err << "otsave: " << read.error() << "\n";
+    return 1;
+  }
+  const std::string& input = read.value();
   if (o.command == "encrypt") {
     if (o.base64) out << OTEncrypt::EncryptToBase64String(std::string_view(input), *o.key) << "\n";
     else {

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <random>
 #include <unordered_map>
@@ -155,6 +157,13 @@ Result<Json> parseJson(const std::string& text, const std::string& source) {
                builder.error->second};
 }
 
+// `size` is unknown for a stream, which is read only up to one byte past the limit.
+Error tooLargeError(const std::string& source, std::optional<std::uintmax_t> size) {
+  return Error{source + ": refused: " + (size ? std::to_string(*size) + " bytes, " : "") + "more than the " +
+               std::to_string(kMaxTextFileBytes) + " bytes (" + std::to_string(kMaxTextFileBytes >> 20) +
+               " MiB) a text input may have"};
+}
+
 Result<std::string> readTextFile(const std::string& path) {
   std::error_code ec;
   auto kind = std::filesystem::status(path, ec).type();
@@ -163,6 +172,13 @@ Result<std::string> readTextFile(const std::string& path) {
     return Error{path + ": cannot read: not a regular file"};
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Error{path + ": cannot read: " + std::strerror(errno)};
+  // The size first, so a huge file costs nothing; the reads stop past the limit too, for a file
+  // that grows while it is read.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > kMaxTextFileBytes) {
+    ::close(fd);
+    return tooLargeError(path, static_cast<std::uintmax_t>(st.st_size));
+  }
   std::string text;
   char buffer[65536];
   for (;;) {
@@ -175,8 +191,23 @@ Result<std::string> readTextFile(const std::string& path) {
       return Error{path + ": cannot read: " + why};
     }
     text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > kMaxTextFileBytes) {
+      ::close(fd);
+      return tooLargeError(path, std::nullopt);
+    }
   }
   ::close(fd);
+  return text;
+}
+
+Result<std::string> readTextStream(std::istream& in, const std::string& source) {
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxTextFileBytes) return tooLargeError(source, std::nullopt);
+  }
+  if (in.bad()) return Error{source + ": cannot read"};
   return text;
 }
 

@@ -3,6 +3,8 @@
 // declaration order), comments are allowed in files written by authors.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <iosfwd>
 #include <string>
 
 #include "engine/platform/result.h"
@@ -19,8 +21,17 @@ inline constexpr int kMaxJsonDepth = 256;
 // the reader is such an error: bad syntax, a number out of a double's range, nesting too deep.
 Result<Json> parseJson(const std::string& text, const std::string& source);
 
-// Reads a whole file; the error names the file and the reason.
+// The largest text input (JSON, scripts, SVG pictures, a tool's stdin) the game and its tools
+// read. Far above any real one (the largest shipped file is under 100 KB, a save of 40,000 levels
+// a few MB), it only keeps a huge or endless input from exhausting memory.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
+
+// Reads a whole file; the error names the file and the reason. A file above kMaxTextFileBytes is
+// refused by its size, before it is read: "<file>: refused: <size> bytes, more than the ...".
 Result<std::string> readTextFile(const std::string& path);
+// Reads a stream to its end (stdin), at most kMaxTextFileBytes + 1 bytes; `source` names it in
+// errors.
+Result<std::string> readTextStream(std::istream& in, const std::string& source);
 
 // Reads and parses a JSON file.
 Result<Json> loadJsonFile(const std::string& path);

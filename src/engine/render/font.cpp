@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -11,22 +12,33 @@ namespace engine {
 
 namespace {
 
+// Where Debian's font packages put their files, under the system's font folder.
 const char* const kLatinCandidates[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+    "truetype/dejavu/DejaVuSans.ttf",
+    "dejavu/DejaVuSans.ttf",
 };
 const char* const kCjkCandidates[] = {
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-    "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
+    "truetype/wqy/wqy-microhei.ttc",
+    "wqy-microhei/wqy-microhei.ttc",
 };
+
+// OT_FONT_DIR replaces the system's folder: an install that carries its own fonts, or a test of a
+// machine without them.
+std::string fontFolder() {
+  const char* dir = std::getenv("OT_FONT_DIR");
+  return dir && *dir ? dir : "/usr/share/fonts";
+}
 
 template <std::size_t N>
 Result<std::string> findFont(const char* const (&candidates)[N], const char* package) {
-  for (const char* c : candidates)
-    if (std::filesystem::exists(c)) return std::string(c);
+  const std::filesystem::path folder = fontFolder();
   std::string looked;
-  for (const char* c : candidates) looked += std::string(looked.empty() ? "" : ", ") + c;
-  return Error{std::string("no font found (looked for ") + looked + "); install the Debian package " + package};
+  for (const char* c : candidates) {
+    std::string file = (folder / c).string();
+    if (std::filesystem::exists(file)) return file;
+    looked += (looked.empty() ? "" : ", ") + file;
+  }
+  return Error{"no font found (looked for " + looked + "); install the Debian package " + package};
 }
 
 // Latin, Greek, Cyrillic and general punctuation are drawn with the Latin font.

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's fonts: a Latin font (DejaVu Sans) and a CJK font (WenQuanYi Micro Hei) from the
-// system's font folders, found on first use. Text with characters outside Latin, Greek and
-// Cyrillic uses the CJK font. Main thread.
+// system's font folder (/usr/share/fonts, or OT_FONT_DIR when set), found on first use. Text with
+// characters outside Latin, Greek and Cyrillic uses the CJK font. Main thread.
 #include <memory>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/object/field_codec.h"
+#include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -23,7 +24,12 @@ struct FieldCodec<std::shared_ptr<T>> {
     else if (j.is_object() && j.contains("res") && j["res"].is_string()) path = j["res"].get<std::string>();
     else return ctx.error("expected a resource {\"res\": \"Path\"}");
     out = Resources::load<T>(path);
-    if (!out) return ctx.error("missing resource \"" + path + "\"");
+    if (out) return Status::success();
+    if (!Resources::doesNotLoad(path) || Resources::unloadableResourcesAreErrors())
+      return ctx.error("missing resource \"" + path + "\"");
+    // Its file is there but does not load (logged with the reason): the object goes on without
+    // it, a silent sound or an empty picture, instead of its whole scene or template failing.
+    log::warning(ctx.where() + ": going on without \"" + path + "\", which does not load");
     return Status::success();
   }
   static Json write(const std::shared_ptr<T>&) { return nullptr; }

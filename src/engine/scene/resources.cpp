@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
@@ -20,6 +21,9 @@ struct ResourceState {
   std::optional<fs::path> realRoot;
   std::map<std::type_index, Resources::Loader> loaders;
   ResourceCache cache;
+  std::set<std::string> unloadable;  // paths whose last load failed on a file that is there
+  unsigned long loadFailures = 0;     // every such failure, to tell a load that hit one
+  bool unloadableAreErrors = false;
 };
 
 ResourceState& state() {
@@ -59,7 +63,7 @@ bool Resources::isInsideFolder(const std::string& file, const std::string& folde
 void Resources::setRoot(const std::string& dir) {
   state().root = dir;
   state().realRoot.reset();
-  state().cache.clear();
+  clearCache();
 }
 
 const std::string& Resources::root() { return state().root; }
@@ -117,6 +121,8 @@ std::shared_ptr<void> Resources::loadUntyped(const std::string& path, const std:
   if (resource) return std::move(resource).value();
   // Parsers' reasons start with the file (file:line:column); the others get it in front.
   const std::string& reason = resource.error();
+  state().unloadable.insert(path);
+  ++state().loadFailures;
   log::error("Resources: cannot load \"" + path + "\": " + (reason.starts_with(*file) ? reason : *file + ": " + reason));
   return nullptr;
 }
@@ -132,12 +138,27 @@ std::shared_ptr<void> Resources::loadTyped(std::type_index type, const std::stri
     log::error("Resources: no loader for the type asked for \"" + path + "\"");
     return nullptr;
   }
+  const unsigned long failuresBefore = s.loadFailures;
   auto value = loader->second(path);
-  if (value) s.cache.emplace(key, value);
+  if (value) {
+    s.cache.emplace(key, value);
+    s.unloadable.erase(path);
+  } else if (s.loadFailures != failuresBefore) {
+    s.unloadable.insert(path);
+  }
   return value;
 }
 
-void Resources::clearCache() { state().cache.clear(); }
+bool Resources::doesNotLoad(const std::string& path) { return state().unloadable.count(path) > 0; }
+
+void Resources::setUnloadableResourcesAreErrors(bool errors) { state().unloadableAreErrors = errors; }
+
+bool Resources::unloadableResourcesAreErrors() { return state().unloadableAreErrors; }
+
+void Resources::clearCache() {
+  state().cache.clear();
+  state().unloadable.clear();
+}
 
 class Resources::CachedResources {
  public:
@@ -154,6 +175,9 @@ void Resources::restoreCache(std::shared_ptr<CachedResources> cached) {
   if (cached) state().cache = std::move(cached->entries);
 }
 
-void Resources::reset() { setRoot(ResourceState{}.root); }
+void Resources::reset() {
+  setRoot(ResourceState{}.root);
+  state().unloadableAreErrors = false;
+}
 
 }  // namespace engine

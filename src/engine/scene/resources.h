@@ -69,6 +69,15 @@ class Resources {
       return loadFile<T>(path, extensions, read);
     });
   }
+  // True when the last load of `path` found its file but could not read or decode it (logged
+  // with the reason), or failed because a file it is made of did so (a sprite of a damaged
+  // picture or atlas); false for a resource that is missing or loaded.
+  static bool doesNotLoad(const std::string& path);
+  // Whether a field naming a resource that does not load fails its scene or template (true for
+  // authoring tools, which must report it) or is left empty (the player: a damaged sound or
+  // picture must not cost the whole scene). Missing resources always fail it.
+  static void setUnloadableResourcesAreErrors(bool errors);
+  static bool unloadableResourcesAreErrors();
   static void clearCache();
   // What the cache holds, taken out of it: a hot reload reads every resource from disk again and
   // puts the old ones back when the reload fails, so what is still running keeps its data.

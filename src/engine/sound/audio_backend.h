@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/result.h"
 #include "engine/sound/audio_clip.h"
 
 namespace engine {
@@ -38,9 +39,9 @@ AudioBackend& audioBackend();
 // Replaces the backend (installSound, tests); voices of the old one are dropped.
 void setAudioBackend(std::unique_ptr<AudioBackend> backend);
 
-// The backends of the start-up table (sound.h); the SDL mixer gives nullptr when no device opens
-// (logged).
+// The backends of the start-up table (sound.h); the SDL mixer gives the reason when no device
+// opens (its library missing, no audio driver, no device).
 std::unique_ptr<AudioBackend> createNullAudioBackend();
-std::unique_ptr<AudioBackend> createSdlMixerBackend();
+Result<std::unique_ptr<AudioBackend>> createSdlMixerBackend();
 
 }  // namespace engine

@@ -19,27 +19,22 @@ int mixVolume(float v) { return static_cast<int>((v < 0 ? 0 : v > 1 ? 1 : v) * M
 
 class SdlMixerBackend final : public AudioBackend {
  public:
-  bool open() {
+  // The reason when no device opens; the caller says it once.
+  Status open() {
     std::string why;
     mix_ = mixerLibrary(why);
-    if (!mix_) {
-      log::warning("audio: " + why);
-      return false;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      log::warning(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
-      return false;
-    }
+    if (!mix_) return Error{why};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Error{std::string("cannot start SDL audio: ") + SDL_GetError()};
     mix_->init(MIX_INIT_OGG);
     if (mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      log::warning(std::string("audio: cannot open the audio device: ") + SDL_GetError());
+      Error failed{std::string("cannot open the audio device: ") + SDL_GetError()};
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
+      return failed;
     }
     mix_->allocateChannels(kChannels);
     owners_.assign(kChannels, 0);
     opened_ = true;
-    return true;
+    return Status::success();
   }
   ~SdlMixerBackend() override {
     if (!opened_) return;
@@ -113,10 +108,10 @@ class SdlMixerBackend final : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> createSdlMixerBackend() {
+Result<std::unique_ptr<AudioBackend>> createSdlMixerBackend() {
   auto backend = std::make_unique<SdlMixerBackend>();
-  if (!backend->open()) return nullptr;
-  return backend;
+  if (auto st = backend->open(); !st) return Error{st.error()};
+  return std::unique_ptr<AudioBackend>(std::move(backend));
 }
 
 }  // namespace engine

@@ -15,12 +15,12 @@ std::unique_ptr<AudioBackend>& current() {
   return backend;
 }
 
-using CreateBackend = std::unique_ptr<AudioBackend> (*)();
+using CreateBackend = Result<std::unique_ptr<AudioBackend>> (*)();
 
 const BackendTable<CreateBackend>& backends() {
   static const BackendTable<CreateBackend> table("audio", {
       {"sdl", createSdlMixerBackend},
-      {"null", createNullAudioBackend},
+      {"null", [] { return Result<std::unique_ptr<AudioBackend>>(createNullAudioBackend()); }},
   });
   return table;
 }
@@ -38,13 +38,15 @@ std::vector<std::string> audioBackendNames() { return backends().names(); }
 Status installSound(const std::string& name) {
   auto create = backends().find(name);
   if (!create) return Error{create.error()};
-  std::unique_ptr<AudioBackend> backend = create.value()();
-  if (!backend) {
-    log::warning("audio: playing silently (null mixer)");
-    backend = createNullAudioBackend();
+  // A machine without sound still plays: silently, with the same timing, saying once why.
+  auto opened = create.value()();
+  if (opened) {
+    log::info(std::string("audio: using the ") + opened.value()->name() + " mixer");
+    setAudioBackend(std::move(opened).value());
+  } else {
+    log::warning("audio: sound is off (the null mixer plays silently): " + opened.error());
+    setAudioBackend(createNullAudioBackend());
   }
-  log::info(std::string("audio: using the ") + backend->name() + " mixer");
-  setAudioBackend(std::move(backend));
   // Sound stops while the application is in the background, as a phone's does.
   if (!pauseListener)
     pauseListener = Input::addPauseListener([](bool paused) { audioBackend().setPaused(paused); });

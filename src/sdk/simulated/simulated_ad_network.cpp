@@ -33,7 +33,9 @@ engine::Result<double> seconds(const engine::Json& object, const char* key, doub
 
 engine::Result<OTSimulatedAdsConfig> parseSimulatedAdsConfig(const std::string& text) {
   auto json = engine::parseJson(text, "OTADSCfg");
-  if (!json) return engine::Error{json.error()};
+  // The configuration may hold an SDK's keys: its bad JSON is reported without the text the
+  // reader quotes from it.
+  if (!json) return engine::Error{json.error().substr(0, json.error().find("; last read:"))};
   const engine::Json& root = json.value();
   if (!root.is_object() || !root.contains("units") || !root["units"].is_array())
     return engine::Error{"OTADSCfg: expected an object with an array \"units\""};

@@ -101,6 +101,18 @@ TEST_F(JniCalls, ManyCallsLeaveNoLocalReferencesBehind) {
   EXPECT_EQ(jnitest::takeVmOutput(), "");
 }
 
+// Every handle holds a global reference; one kept after its handle is gone would keep its 16 KB
+// alive, and the test VM's 64 MB heap would run out after about 4,000 of the 100,000.
+TEST_F(JniCalls, ObjectsLetGoOfTheirGlobalReferencesWhenTheirHandlesGo) {
+  JavaClass probe(kProbe);
+  int made = 0;
+  engine::LogCapture log;
+  for (; made < 100000; ++made)
+    if (probe.callStatic<JavaObject>("ballast", 16 * 1024).isNull()) break;
+  EXPECT_EQ(made, 100000) << "the heap ran out: handles that went kept their objects alive";
+  EXPECT_EQ(jnitest::takeVmOutput(), "");
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,9 @@
 // Java calling C++: proxies invoked on Java's threads, C++ threads attached and detached, messages
 // from Java threads delivered to scene objects on the main thread.
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/platform/log.h"
@@ -46,6 +49,61 @@ TEST_F(JniProxies, AMethodTheProxyLacksFailsInJavaNotInCpp) {
   engine::LogCapture log;
   EXPECT_EQ(JavaClass(kProbe).callStatic<std::string>("callMissing", JavaProxy::create(partial)), "java.lang.AbstractMethodError");
   EXPECT_TRUE(log.contains("com.oltra.tests.Listener.twice failed in C++"));
+}
+
+// A failure inside a callback goes back to the Java caller as an exception it can catch, never
+// through the VM's frames; a Java exception inside the callback's own calls is answered there.
+TEST_F(JniProxies, FailuresInsideACallbackReachJavaAndTheNextCallWorks) {
+  struct Case {
+    const char* name;
+    std::function<JavaValue(JavaArgs&)> twice;
+    std::string javaSees;
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"a C++ exception", [](JavaArgs&) -> JavaValue { throw std::runtime_error("no twice today"); },
+       "java.lang.RuntimeException: no twice today", "Listener.twice failed in C++: no twice today"},
+      {"a Java exception thrown from C++", [](JavaArgs&) -> JavaValue { throw JavaException("java.lang.IllegalStateException", "busy"); },
+       "java.lang.IllegalStateException: busy", "Listener.twice failed in C++: java.lang.IllegalStateException: busy"},
+      {"a call back into Java that throws, answered neutrally",
+       [](JavaArgs& a) { return JavaValue(JavaClass(kProbe).callStatic<std::int32_t>("failInt") + std::get<std::int32_t>(a[0])); },
+       "result 5", "Java exception in com.oltra.tests.Probe.failInt()I: java.lang.IllegalStateException: no int"},
+      {"a call back into Java that Java refuses",
+       [](JavaArgs&) { return JavaValue(JavaClass(kProbe).callStatic<std::int32_t>("nosuch")); },
+       "java.lang.NoSuchMethodError: com.oltra.tests.Probe.nosuch()I", "Listener.twice failed in C++"},
+  };
+  JavaClass probe(kProbe);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool failing = true;
+    auto listener = std::make_shared<JavaFunctionProxy>("com.oltra.tests.Listener");
+    listener->on("twice", [&](JavaArgs& a) { return failing ? c.twice(a) : JavaValue(2 * std::get<std::int32_t>(a[0])); });
+    JavaObject proxy = JavaProxy::create(listener);
+    engine::LogCapture log;
+    EXPECT_EQ(probe.callStatic<std::string>("callTwice", proxy, 5), c.javaSees);
+    EXPECT_TRUE(log.contains(c.logged)) << (log.lines().empty() ? "nothing logged" : log.lines().back());
+    // Nothing is left pending: the next calls, in both directions, work.
+    failing = false;
+    EXPECT_EQ(probe.callStatic<std::string>("callTwice", proxy, 5), "result 10");
+    EXPECT_EQ(probe.callStatic<std::int32_t>("echo", 7), 7);
+  }
+}
+
+// Many proxies made and dropped: the VM collects them and each releases its C++ object.
+TEST_F(JniProxies, ProxiesJavaCollectsReleaseEveryCppObject) {
+  std::vector<std::weak_ptr<JavaFunctionProxy>> watches;
+  for (int i = 0; i < 20000; ++i) {
+    auto listener = std::make_shared<JavaFunctionProxy>("com.oltra.tests.Listener");
+    watches.push_back(listener);
+    JavaProxy::create(std::move(listener));
+  }
+  JavaClass system("java.lang.System");
+  auto alive = [&] { return std::count_if(watches.begin(), watches.end(), [](auto& w) { return !w.expired(); }); };
+  for (int i = 0; i < 200 && alive() > 0; ++i) {
+    system.callStatic<void>("gc");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(alive(), 0);
 }
 
 TEST_F(JniProxies, AProxyOfAClassThatIsNoInterfaceIsRefused) {

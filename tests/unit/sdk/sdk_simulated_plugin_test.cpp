@@ -14,6 +14,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/java/java_bridge.h"
 #include "engine/object/world.h"
+#include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/frame_loop.h"
@@ -141,6 +142,14 @@ TEST_F(SimulatedPlugin, AConfigurationThatDoesNotReadLeavesEveryPlacementUnknown
   createAndLoad("banner");
   runFor(1.0f);
   EXPECT_EQ(calls(), std::vector<std::string>{"onAdFailedToLoad banner unknown placement"});
+}
+
+// The reader quotes the text around a syntax error; a configuration's may be an SDK key.
+TEST_F(SimulatedPlugin, AConfigurationThatDoesNotReadIsLoggedWithoutItsText) {
+  engine::LogCapture log;
+  start(OTSimulatedAdsFill::Fill, "{\"appKey\": \"k3ys3cret\n\"}");
+  EXPECT_TRUE(log.contains("simulated plugin: InitAds: OTADSCfg:1:22: bad JSON: syntax error"));
+  EXPECT_FALSE(log.contains("k3ys3cret"));
 }
 
 TEST_F(SimulatedPlugin, AVideoWatchedToItsEndRewardsCompleteAndClosingEarlyReportsSkipped) {

@@ -50,7 +50,10 @@ ContentTree readContentTree(const std::string& root) {
     out.rel = fs::relative(file, root).generic_string();
     auto json = engine::loadJsonFile(out.file);
     if (!json) {
-      tree.unreadable.push_back({out.rel, "", json.error(), "mend the JSON (comments and trailing commas are allowed)"});
+      const bool tooLarge = json.error().find(": refused: ") != std::string::npos;
+      tree.unreadable.push_back({out.rel, "", json.error(),
+                                 tooLarge ? "replace the file: no content file is nearly that large"
+                                          : "mend the JSON (comments and trailing commas are allowed)"});
       return false;
     }
     out.json = std::move(json).value();

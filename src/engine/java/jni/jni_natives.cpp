@@ -27,7 +27,7 @@ jobject JNICALL invokeNative(JNIEnv* e, jclass, jlong handle, jstring method, jo
   if (processIsExiting()) return nullptr;
   const std::shared_ptr<JavaProxy>& proxy = proxyOf(handle);
   std::string name = fromJavaString(e, method);
-  std::string failedClass, failure;
+  std::string failedClass, failure, javaMessage;
   {
     LocalFrame frame(e, 16);
     try {
@@ -43,13 +43,15 @@ jobject JNICALL invokeNative(JNIEnv* e, jclass, jlong handle, jstring method, jo
     } catch (const JavaException& ex) {
       failedClass = ex.javaClass();
       failure = ex.what();
+      // Java puts its class in front of the message itself.
+      if (failure.starts_with(failedClass + ": ")) javaMessage = failure.substr(failedClass.size() + 2);
     } catch (const std::exception& ex) {
       failedClass = "java.lang.RuntimeException";
       failure = ex.what();
     }
   }
   log::error("Java bridge: " + proxy->interfaceName() + "." + name + " failed in C++: " + failure);
-  throwIntoJava(e, failedClass, failure);
+  throwIntoJava(e, failedClass, javaMessage.empty() ? failure : javaMessage);
   return nullptr;
 }
 

@@ -55,6 +55,18 @@ public final class Probe {
         }
     }
 
+    /** Calls the listener's twice(value); answers its result or what Java caught. */
+    public static String callTwice(Listener listener, int value) {
+        try {
+            return "result " + listener.twice(value);
+        } catch (Throwable t) {
+            return t.toString();
+        }
+    }
+
+    /** A new array of that many bytes: a handle that kept it alive would soon fill a small heap. */
+    public static Object ballast(int bytes) { return new byte[bytes]; }
+
     public static void sendFromThread(String object, String method, String message) throws InterruptedException {
         Thread t = new Thread(() -> SceneMessages.send(object, method, message));
         t.start();
