@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/fsm/fsm_variable.h"
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -17,6 +18,8 @@ void prepareProcess() {
     resetFrameworkForTests();
     engine::Resources::setRoot(OT_FUZZ_ASSETS "/Resources");
     engine::SceneManager::setSceneFolder(OT_FUZZ_ASSETS "/Scenes");
+    // The shipped machines read the game's global variables, which start-up loads first.
+    (void)engine::FsmGlobals::loadProjectGlobals();
     const char* keep = std::getenv("OT_FUZZ_LOG");
     if (!keep || std::string(keep) != "1") {
       // One past the highest level: no line reaches stderr, the file or a sink.

@@ -13,9 +13,10 @@ inline std::string text(const std::uint8_t* data, std::size_t size) {
 }
 
 // Once per process: the target's registrations, the engine and the framework as a fresh run has
-// them, the shipped assets as resource root (inputs may name real templates, clips and atlases)
-// and a quiet log: every input is bad in some way, and writing each report would slow the
-// search tenfold. OT_FUZZ_LOG=1 keeps the log, to see why an input is refused.
+// them, the shipped assets as resource root (inputs may name real templates, clips and atlases),
+// the game's state-machine globals, and a quiet log: every input is bad in some way, and writing
+// each report would slow the search. OT_FUZZ_LOG=1 keeps the log, to see why an input is
+// refused.
 void prepareProcess();
 
 // The bytes split into arguments at NUL and newline bytes, as a shell would hand them over.
