@@ -46,8 +46,8 @@ if(OT_FUZZ)
     message(FATAL_ERROR "OT_FUZZ needs clang (cmake --preset fuzz; scripts/setup installs it)")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
-  # Clang before 17 checks calls through a coroutine's resume pointer against the wrong function
-  # type and reports every resume.
+  # Clang's function-type check (part of -fsanitize=undefined) before version 17 does not cope
+  # with the coroutines of the game's code; it is left out there.
   if(OT_SANITIZE AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 17)
     add_compile_options(-fno-sanitize=function)
   endif()
