@@ -1,7 +1,8 @@
 # Shared helpers for every target of the project.
 
 function(ot_apply_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # Clang (the fuzz preset) has no -Wshadow=local.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
     -Wnon-virtual-dtor -Wno-missing-field-initializers)
   if(OT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -35,6 +36,21 @@ endif()
 if(OT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The fuzz targets of tests/fuzz as libFuzzer programs (the fuzz preset). Every library is built
+# with the fuzzer's coverage counters, so the search sees the loaders' branches.
+option(OT_FUZZ "Build the fuzz targets with libFuzzer (clang only)" OFF)
+if(OT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "OT_FUZZ needs clang (cmake --preset fuzz; scripts/setup installs it)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Clang's function-type check (part of -fsanitize=undefined) before version 17 does not cope
+  # with the coroutines of the game's code; it is left out there.
+  if(OT_SANITIZE AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 17)
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # ot_library(NAME SOURCES ... DEPS ... PRIVATE_DEPS ...)

@@ -33,8 +33,7 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-// Deciphers and maps the bytes of a save that was read.
-static engine::Result<UserData> decodeUserData(const std::string& bytes, const std::string& path, std::string_view key) {
+engine::Result<UserData> OTDecodeUserData(const std::string& bytes, const std::string& path, std::string_view key) {
   OTSaveData reader;
   reader.Init(key);
   auto text = reader.Decipher(bytes, path);
@@ -55,7 +54,7 @@ static engine::Result<UserData> decodeUserData(const std::string& bytes, const s
 engine::Result<UserData> OTReadUserDataFile(const std::string& path, std::string_view key) {
   auto bytes = engine::readTextFile(path);
   if (!bytes) return engine::Error{bytes.error()};
-  return decodeUserData(bytes.value(), path, key);
+  return OTDecodeUserData(bytes.value(), path, key);
 }
 
 BNUserDataManager::~BNUserDataManager() {
@@ -116,7 +115,7 @@ void BNUserDataManager::createUserData() {
     firstInit();
     return;
   }
-  auto loaded = decodeUserData(bytes.value(), path, engine::platform::applicationIdentifier());
+  auto loaded = OTDecodeUserData(bytes.value(), path, engine::platform::applicationIdentifier());
   if (loaded) {
     m_UserData = std::move(loaded.value());
     applyVolumes();

@@ -113,5 +113,8 @@ class BNUserDataManager : public OTSingleton<BNUserDataManager> {
   std::optional<BNConfig> m_config;
 };
 
+// Deciphers and maps the bytes of a save read from `path` (named in the error); a level in
+// neither known state is read as unlocked, with a warning.
+engine::Result<UserData> OTDecodeUserData(const std::string& bytes, const std::string& path, std::string_view key);
 // Reads a save file (deciphered with `key`) into a UserData; the error names the file and why.
 engine::Result<UserData> OTReadUserDataFile(const std::string& path, std::string_view key);

@@ -166,14 +166,13 @@ void World::setActive(SceneObject& o, bool active) {
 
 std::unique_ptr<SceneObject> World::detach(SceneObject& o) {
   auto& list = o.parent_ ? o.parent_->children_ : o.scene_->roots_;
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->get() == &o) {
-      auto owned = std::move(*it);
-      list.erase(it);
-      return owned;
-    }
-  }
-  return nullptr;
+  // From the back: a scene is torn down from its last root, so each search ends at once instead
+  // of walking every root before it (a scene of 40,000 roots took seconds to leave).
+  auto it = std::find_if(list.rbegin(), list.rend(), [&](const auto& child) { return child.get() == &o; });
+  if (it == list.rend()) return nullptr;
+  auto owned = std::move(*it);
+  list.erase(std::next(it).base());
+  return owned;
 }
 
 void World::reparent(SceneObject& o, SceneObject* newParent, int siblingIndex) {

@@ -26,24 +26,27 @@ int ProjectSettings::sortingLayerIndex(const std::string& name) const {
 }
 
 Result<ProjectSettings> ProjectSettings::load() {
-  ProjectSettings s;
   auto file = Resources::resolve("ProjectSettings", {".json"});
-  if (!file) return s;
+  if (!file) return ProjectSettings{};
   auto json = loadJsonFile(*file);
   if (!json) return Error{json.error()};
-  const Json& j = json.value();
-  if (!j.is_object()) return Error{*file + ": at /: expected an object"};
+  return fromJson(json.value(), *file);
+}
+
+Result<ProjectSettings> ProjectSettings::fromJson(const Json& j, const std::string& file) {
+  ProjectSettings s;
+  if (!j.is_object()) return Error{file + ": at /: expected an object"};
   for (auto [key, field] : {std::pair{"applicationIdentifier", &s.applicationIdentifier},
                             {"productName", &s.productName}, {"version", &s.version}, {"firstScene", &s.firstScene}}) {
-    if (auto st = readString(j, key, *field, *file); !st) return Error{st.error()};
+    if (auto st = readString(j, key, *field, file); !st) return Error{st.error()};
   }
   if (j.contains("sortingLayers")) {
     const Json& layers = j["sortingLayers"];
-    if (!layers.is_array()) return Error{*file + ": at /sortingLayers: expected a list of names"};
+    if (!layers.is_array()) return Error{file + ": at /sortingLayers: expected a list of names"};
     s.sortingLayers = {"Default"};
     for (std::size_t i = 0; i < layers.size(); ++i) {
       if (!layers[i].is_string())
-        return Error{*file + ": at /sortingLayers/" + std::to_string(i) + ": expected a layer name"};
+        return Error{file + ": at /sortingLayers/" + std::to_string(i) + ": expected a layer name"};
       std::string name = layers[i].get<std::string>();
       if (name != "Default") s.sortingLayers.push_back(name);
     }

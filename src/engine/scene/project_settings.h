@@ -23,6 +23,8 @@ struct ProjectSettings {
   // Reads the record from the resource folder; a missing record gives the defaults, a bad one
   // an error naming the file and field.
   static Result<ProjectSettings> load();
+  // The record from its JSON; `file` names it in errors.
+  static Result<ProjectSettings> fromJson(const Json& json, const std::string& file);
   static const ProjectSettings& current();
   static void setCurrent(ProjectSettings settings);
 };

@@ -81,11 +81,15 @@ Status SceneManager::loadSceneNow(const std::string& name) {
     log::error("SceneManager: cannot load scene \"" + name + "\": " + json.error());
     return Error{json.error()};
   }
+  return loadSceneJson(name, json.value(), *file);
+}
+
+Status SceneManager::loadSceneJson(const std::string& name, const Json& json, const std::string& file) {
   // Build into a scratch scene first, so that a bad file leaves the current scene untouched.
   World& world = World::get();
   Scene scratch(name);
   std::vector<SceneObject*> roots;
-  if (auto st = ObjectLoader::buildScene(json.value(), *file, scratch, roots); !st) {
+  if (auto st = ObjectLoader::buildScene(json, file, scratch, roots); !st) {
     log::error("SceneManager: cannot load scene \"" + name + "\": " + st.error());
     return st;
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/json.h"
 #include "engine/platform/result.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ class SceneManager {
   static Status processPendingLoad();
   // Loads at once (start-up and tests).
   static Status loadSceneNow(const std::string& name);
+  // Loads the scene `name` from JSON already read from `file` (named in errors), as loadSceneNow
+  // does once it has read the file.
+  static Status loadSceneJson(const std::string& name, const Json& json, const std::string& file);
 
   static SceneInfo activeScene();
 

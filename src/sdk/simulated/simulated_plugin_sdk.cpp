@@ -67,7 +67,8 @@ std::shared_ptr<SimulatedClass> makeAdsWrapper() {
                           {"ShowAds", &OTSimulatedAdNetwork::ShowAds},
                           {"HideAds", &OTSimulatedAdNetwork::HideAds},
                           {"Destory", &OTSimulatedAdNetwork::Destory}}) {
-    onNetwork(*cls, name, "(Ljava/lang/String;)V", [fn](OTSimulatedAdNetwork& n, JavaArgs& a) {
+    // Captured by copy under its own name: clang before 16 cannot capture a structured binding.
+    onNetwork(*cls, name, "(Ljava/lang/String;)V", [fn = fn](OTSimulatedAdNetwork& n, JavaArgs& a) {
       (n.*fn)(text(a[0]));
       return JavaValue();
     });
@@ -76,7 +77,7 @@ std::shared_ptr<SimulatedClass> makeAdsWrapper() {
   for (auto [name, fn] : {std::pair<const char*, Question>{"AdsIsReady", &OTSimulatedAdNetwork::AdsIsReady},
                           {"IsPermission", &OTSimulatedAdNetwork::IsPermission}}) {
     onNetwork(*cls, name, "(Ljava/lang/String;)Z",
-              [fn](OTSimulatedAdNetwork& n, JavaArgs& a) { return JavaValue((n.*fn)(text(a[0]))); });
+              [fn = fn](OTSimulatedAdNetwork& n, JavaArgs& a) { return JavaValue((n.*fn)(text(a[0]))); });
   }
   onNetwork(*cls, "ForceUpdatePosition", "(Ljava/lang/String;II)V", [](OTSimulatedAdNetwork& n, JavaArgs& a) {
     n.ForceUpdatePosition(text(a[0]), std::get<std::int32_t>(a[1]), std::get<std::int32_t>(a[2]));
