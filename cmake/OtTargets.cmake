@@ -36,6 +36,11 @@ endif()
 if(OT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Clang's function-type check (part of -fsanitize=undefined) before version 17 does not cope
+  # with the coroutines of the game's code; it is left out there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 17)
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # The fuzz targets of tests/fuzz as libFuzzer programs (the fuzz preset). Every library is built
@@ -46,11 +51,6 @@ if(OT_FUZZ)
     message(FATAL_ERROR "OT_FUZZ needs clang (cmake --preset fuzz; scripts/setup installs it)")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
-  # Clang's function-type check (part of -fsanitize=undefined) before version 17 does not cope
-  # with the coroutines of the game's code; it is left out there.
-  if(OT_SANITIZE AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 17)
-    add_compile_options(-fno-sanitize=function)
-  endif()
 endif()
 
 # ot_library(NAME SOURCES ... DEPS ... PRIVATE_DEPS ...)

@@ -9,8 +9,9 @@ namespace {
 
 using Word = std::uint32_t;
 
-// Little-endian packing, written byte by byte so the result does not depend on the host.
-std::vector<Word> toWords(const std::uint8_t* data, std::size_t length, bool appendLength) {
+// Little-endian packing, written byte by byte so the result does not depend on the host; only
+// big-endian hosts call these (little-endian ones work on the bytes in place).
+[[maybe_unused]] std::vector<Word> toWords(const std::uint8_t* data, std::size_t length, bool appendLength) {
   std::size_t n = length / 4 + (length % 4 != 0 ? 1 : 0);
   std::vector<Word> words(appendLength ? n + 1 : n, 0);
   if constexpr (std::endian::native == std::endian::little) {
@@ -22,7 +23,7 @@ std::vector<Word> toWords(const std::uint8_t* data, std::size_t length, bool app
   return words;
 }
 
-OTBytes toBytes(const std::vector<Word>& words, std::size_t length) {
+[[maybe_unused]] OTBytes toBytes(const std::vector<Word>& words, std::size_t length) {
   OTBytes bytes(length);
   if constexpr (std::endian::native == std::endian::little) {
     const auto* raw = reinterpret_cast<const std::uint8_t*>(words.data());

@@ -1,6 +1,7 @@
 #include "level_scaffold.h"
 
 #include <regex>
+#include <vector>
 
 namespace {
 
@@ -50,7 +51,9 @@ engine::Json sprite(const std::string& path, int order = 0) {
 
 using engine::Json;
 
-Json state(const std::string& name, Json actions = Json::array(), Json transitions = nullptr) {
+// The actions are a list, not a Json: a braced list of one Json would copy that element with
+// some compilers and make an array of it with others.
+Json state(const std::string& name, std::vector<Json> actions = {}, Json transitions = nullptr) {
   Json s = {{"name", name}};
   if (!actions.empty()) s["actions"] = std::move(actions);
   if (!transitions.is_null()) s["transitions"] = std::move(transitions);

@@ -31,14 +31,21 @@ Loaded load() {
     return out;
   }
   MixerLibrary f{};
-  bool ok = bind(library, "Mix_Init", f.init, out.why) & bind(library, "Mix_Quit", f.quit, out.why) &
-            bind(library, "Mix_OpenAudio", f.openAudio, out.why) & bind(library, "Mix_CloseAudio", f.closeAudio, out.why) &
-            bind(library, "Mix_AllocateChannels", f.allocateChannels, out.why) &
-            bind(library, "Mix_LoadWAV", f.loadWav, out.why) & bind(library, "Mix_FreeChunk", f.freeChunk, out.why) &
-            bind(library, "Mix_PlayChannel", f.playChannel, out.why) &
-            bind(library, "Mix_HaltChannel", f.haltChannel, out.why) & bind(library, "Mix_Volume", f.volume, out.why) &
-            bind(library, "Mix_Pause", f.pause, out.why) & bind(library, "Mix_Resume", f.resume, out.why) &
-            bind(library, "Mix_Playing", f.playing, out.why) & bind(library, "Mix_Paused", f.paused, out.why);
+  bool ok = true;
+  ok &= bind(library, "Mix_Init", f.init, out.why);
+  ok &= bind(library, "Mix_Quit", f.quit, out.why);
+  ok &= bind(library, "Mix_OpenAudio", f.openAudio, out.why);
+  ok &= bind(library, "Mix_CloseAudio", f.closeAudio, out.why);
+  ok &= bind(library, "Mix_AllocateChannels", f.allocateChannels, out.why);
+  ok &= bind(library, "Mix_LoadWAV", f.loadWav, out.why);
+  ok &= bind(library, "Mix_FreeChunk", f.freeChunk, out.why);
+  ok &= bind(library, "Mix_PlayChannel", f.playChannel, out.why);
+  ok &= bind(library, "Mix_HaltChannel", f.haltChannel, out.why);
+  ok &= bind(library, "Mix_Volume", f.volume, out.why);
+  ok &= bind(library, "Mix_Pause", f.pause, out.why);
+  ok &= bind(library, "Mix_Resume", f.resume, out.why);
+  ok &= bind(library, "Mix_Playing", f.playing, out.why);
+  ok &= bind(library, "Mix_Paused", f.paused, out.why);
   if (ok) out.functions = f;
   return out;
 }

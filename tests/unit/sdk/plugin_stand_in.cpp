@@ -46,8 +46,9 @@ PluginStandIn& PluginStandIn::install() {
   auto wrapperClass = [&s](const std::string& shortName, std::vector<std::pair<std::string, std::string>> methods) {
     registerSimulatedClass(Pkg + shortName, [&s, shortName, methods] {
       auto cls = std::make_shared<SimulatedClass>(Pkg + shortName);
-      for (const auto& [name, signature] : methods) {
-        cls->method(name, signature, [&s, shortName, name, signature](SimulatedObject&, JavaArgs& a) -> JavaValue {
+      for (const auto& method : methods) {
+        const std::string& name = method.first;
+        cls->method(name, method.second, [&s, shortName, name, signature = method.second](SimulatedObject&, JavaArgs& a) -> JavaValue {
           s.enter(shortName, name, a);
           if (signature.back() != 'Z') return {};
           const std::string id = *simulatedStringOf(a[0]);
