@@ -108,13 +108,8 @@ void BNUserDataManager::Init(const std::string& dataName) {
 void BNUserDataManager::createUserData() {
   std::string path = OTSaveData::PathOf(m_DataName);
   auto bytes = engine::readTextFile(path);
-  if (!bytes) {
-    // Not read is not damaged: the file may be whole, so it is neither moved nor written over.
-    m_saveBlocked = true;
-    engine::log::error(bytes.error() + "; playing on from first-run progress, which is not saved this run");
-    firstInit();
-    return;
-  }
+  // Not read is not damaged: the file may be whole, so it is neither moved nor written over.
+  if (!bytes) return playWithoutSaving(bytes.error());
   auto loaded = OTDecodeUserData(bytes.value(), path, engine::platform::applicationIdentifier());
   if (loaded) {
     m_UserData = std::move(loaded.value());
@@ -122,15 +117,16 @@ void BNUserDataManager::createUserData() {
     return;
   }
   std::string aside = keepAside(path);
-  if (aside.empty()) {
-    // Writing would destroy the only copy of the damaged progress.
-    m_saveBlocked = true;
-    engine::log::error(loaded.error() + "; could not be moved aside, so progress is not saved this run");
-    firstInit();
-    return;
-  }
+  // Writing would destroy the only copy of the damaged progress.
+  if (aside.empty()) return playWithoutSaving(loaded.error() + "; could not be moved aside");
   engine::log::error(loaded.error() + "; kept as " + aside);
   if (!restoreFromBackup(path)) firstInit();
+}
+
+void BNUserDataManager::playWithoutSaving(const std::string& why) {
+  m_saveBlocked = true;  // before the first run's own save
+  engine::log::error(why + "; playing on from first-run progress, which is not saved this run");
+  firstInit();
 }
 
 bool BNUserDataManager::restoreFromBackup(const std::string& path) {

@@ -84,6 +84,8 @@ class BNUserDataManager : public OTSingleton<BNUserDataManager> {
   void firstInit();
   void createUserData();
   bool restoreFromBackup(const std::string& path);
+  // A save that is there but must not be written over: the run plays from first-run progress.
+  void playWithoutSaving(const std::string& why);
   void addLevelData(const std::string& levelID);
   void addNextLevel(const std::string& levelID);
   void addFixedNum();
