@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/java/java_bridge.h"
 #include "engine/object/world.h"
 #include "engine/platform/log.h"
+#include "engine/platform/platform.h"
 #include "engine/render/render_setup.h"
 #include "engine/runtime/routine.h"
 #include "engine/scene/project_settings.h"
@@ -55,10 +55,7 @@ const char* const kWindowIcon = "Icon/otgame.svg";
 // The layers up now, in start-up order.
 std::vector<Layer> installed;
 
-bool isSet(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value && *value;
-}
+bool isSet(const char* variable) { return engine::platform::environmentValue(variable).has_value(); }
 
 // Sound is left to the sound layer, which plays silently when no audio device opens. A window
 // needs a display: without one SDL falls back to its offscreen driver, where the game would play

@@ -105,10 +105,10 @@ std::string dataFolderPath() {
   std::string folder = state().dataFolder;
   if (!folder.empty()) return folder;
   std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::string(home) + "/.local/share";
+  if (auto xdg = environmentValue("XDG_DATA_HOME")) {
+    base = *xdg;
+  } else if (auto home = environmentValue("HOME")) {
+    base = *home + "/.local/share";
   } else {
     base = std::filesystem::temp_directory_path().string();
   }
@@ -151,10 +151,16 @@ std::string languageFromLocale(const std::string& locale) {
   return lower(l);
 }
 
+std::optional<std::string> environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  return std::string(value);
+}
+
 std::string systemLanguage() {
   if (!state().language.empty()) return state().language;
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* v = std::getenv(var); v && *v) return languageFromLocale(v);
+    if (auto v = environmentValue(var)) return languageFromLocale(*v);
   }
   return "en";
 }

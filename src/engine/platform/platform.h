@@ -1,8 +1,9 @@
 #pragma once
 // Services of the machine the game runs on: the persistent data folder, the application's
-// identity, the system language, random integers and opening URLs. Main thread, except random
+// identity, the system language, the environment, random integers and opening URLs. Main thread, except random
 // integers, which are safe from any thread.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/platform/result.h"
@@ -27,6 +28,10 @@ Status prepareDataFolder();
 // The system language as a lower-case code with region, for example "en", "zh-cn", "zh-tw",
 // "ja", "ko". Read from the locale (LC_ALL, LC_MESSAGES, LANG) unless overridden.
 void setLanguageOverride(const std::string& code);
+// The value of an environment variable, or nothing when it is unset or empty (an empty value is
+// how a shell clears one for a single command).
+std::optional<std::string> environmentValue(const char* name);
+
 std::string systemLanguage();
 // Turns a locale string such as "zh_CN.UTF-8" into "zh-cn"; "C" and "POSIX" become "en".
 std::string languageFromLocale(const std::string& locale);

@@ -2,11 +2,11 @@
 
 #include <SDL_ttf.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include "engine/platform/log.h"
+#include "engine/platform/platform.h"
 
 namespace engine {
 
@@ -24,10 +24,7 @@ const char* const kCjkCandidates[] = {
 
 // OT_FONT_DIR replaces the system's folder: an install that carries its own fonts, or a test of a
 // machine without them.
-std::string fontFolder() {
-  const char* dir = std::getenv("OT_FONT_DIR");
-  return dir && *dir ? dir : "/usr/share/fonts";
-}
+std::string fontFolder() { return platform::environmentValue("OT_FONT_DIR").value_or("/usr/share/fonts"); }
 
 template <std::size_t N>
 Result<std::string> findFont(const char* const (&candidates)[N], const char* package) {
