@@ -6,6 +6,8 @@ reader draws no text, so the names are glyph outlines made by text_path.c:
   cc -o /tmp/text_path tools/art/text_path.c $(pkg-config --cflags --libs freetype2)
   python3 tools/art/make_achievement_art.py /tmp/text_path
 """
+import glob
+import importlib.util
 import os
 import subprocess
 import sys
@@ -70,7 +72,20 @@ def badge(sign, path_d):
 """
 
 
+def level_badges():
+    """Later levels keep their badges in achievements/levelN.py as BADGES = [(name, sign, names)]."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    found = []
+    for path in sorted(glob.glob(os.path.join(here, "achievements", "level*.py"))):
+        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        found.extend(module.BADGES)
+    return found
+
+
 def main():
+    BADGES.extend(level_badges())
     tool = sys.argv[1] if len(sys.argv) > 1 else "/tmp/text_path"
     os.makedirs(OUT, exist_ok=True)
     for name, sign, names in BADGES:

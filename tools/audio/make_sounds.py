@@ -4,6 +4,8 @@
   python3 tools/audio/make_sounds.py [OUTPUT_DIR]
 
 Every sound is synthesised here from fixed seeds, so a re-run gives the same files."""
+import glob
+import importlib.util
 import os
 import sys
 
@@ -175,8 +177,23 @@ def bgm3():
 MUSIC = {"bgm1": bgm1, "bgm2": bgm2, "bgm3": bgm3}
 
 
+def level_effects(here):
+    """Each level's own sounds live in levels/levelN.py as EFFECTS = {"Name": function}."""
+    found = {}
+    for path in sorted(glob.glob(os.path.join(here, "levels", "level*.py"))):
+        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        for name, fn in module.EFFECTS.items():
+            if name in EFFECTS or name in MUSIC or name in found:
+                sys.exit(f"{path}: the sound {name} is already made elsewhere; give it another name")
+            found[name] = fn
+    return found
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
+    EFFECTS.update(level_effects(here))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "Resources", "Audio")
     os.makedirs(out_dir, exist_ok=True)
     for name, fn in EFFECTS.items():
