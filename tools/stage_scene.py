@@ -135,6 +135,15 @@ def read_levels(path):
     return sorted(json.loads(text), key=lambda level: level["Order"])
 
 
+def shown_path(levels):
+    """The table as the header names it: from the top of the checkout that holds it (a worktree or a
+    copy of this one included), so the scene does not depend on where the tool or the tree is."""
+    for folder in levels.parents:
+        if (folder / ".git").exists():
+            return levels.relative_to(folder)
+    return levels.relative_to(ROOT) if levels.is_relative_to(ROOT) else levels
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
@@ -142,7 +151,7 @@ def main():
     parser.add_argument("--scene", type=pathlib.Path, default=SCENE)
     args = parser.parse_args()
     levels = args.levels.resolve()
-    text = render(read_levels(levels), levels.relative_to(ROOT) if levels.is_relative_to(ROOT) else levels)
+    text = render(read_levels(levels), shown_path(levels))
     if args.check:
         if not args.scene.exists() or args.scene.read_text(encoding="utf-8") != text:
             print(f"{args.scene}: not what tools/stage_scene.py writes from {args.levels}; run tools/stage_scene.py",

@@ -116,8 +116,9 @@ TEST_F(StartUp, RegistersEachInGameScreenUnderItsId) {
 
 TEST_F(StartUp, TheLastLevelsNextReturnsToLevelSelect) {
   startUp();
-  writeScene("Level2", camera());
-  LevelManager::SP().CreateLevel("s2");
+  const LevelVo& last = LevelVoCfgMgr::SP().LevelVoLists.back();
+  writeScene(last.Path, camera());
+  LevelManager::SP().CreateLevel(last.ID);
   frame();
   LevelManager::SP().NextLevel();
   frame();

@@ -18,7 +18,11 @@ class LevelFlow : public LevelWorld {
     writeScene("Level1", camera());
     writeScene("Level2", camera());
     writeScene("Curtain", camera());
+    // The shipped table grows with the game: the last level is whichever comes last in it.
+    last = LevelVoCfgMgr::SP().LevelVoLists.back();
+    writeScene(last.Path, camera());
   }
+  LevelVo last;
 };
 
 TEST_F(LevelFlow, EachRequestLoadsTheSceneItNames) {
@@ -33,11 +37,11 @@ TEST_F(LevelFlow, EachRequestLoadsTheSceneItNames) {
       {"next after s1", [](LevelManager& m) { m.CreateLevel("s1"); m.NextLevel(); }, "Level2", "s2"},
       {"reset", [](LevelManager& m) { m.CreateLevel("s2"); m.ResetLevel(); }, "Level2", "s2"},
       {"back", [](LevelManager& m) { m.CreateLevel("s1"); m.BackLevelScene(); }, "StageScene", "s1"},
-      {"next after the last level", [](LevelManager& m) {
+      {"next after the last level", [this](LevelManager& m) {
          m.LevelOverAction.add(LevelManager::LevelOverHandle::Bind<&Launch::Func>());
-         m.CreateLevel("s2");
+         m.CreateLevel(last.ID);
          m.NextLevel();
-       }, "StageScene", "s2"},
+       }, "StageScene", last.ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,11 +66,11 @@ TEST_F(LevelFlow, ResetLoadsTheLevelSceneAgain) {
 }
 
 TEST_F(LevelFlow, NextOnTheLastLevelWithoutAnOverActionStays) {
-  LevelManager::SP().CreateLevel("s2");
+  LevelManager::SP().CreateLevel(last.ID);
   frame();
   LevelManager::SP().NextLevel();
   EXPECT_FALSE(engine::SceneManager::hasPendingLoad());
-  EXPECT_EQ(LevelManager::SP().CurLevelVo()->ID, "s2");
+  EXPECT_EQ(LevelManager::SP().CurLevelVo()->ID, last.ID);
 }
 
 TEST_F(LevelFlow, AnUnknownLevelIsRefusedAndChangesNothing) {

@@ -120,7 +120,7 @@ TEST_F(Pager, ASavedPageTheSceneDoesNotHaveShowsTheNearestPage) {
   }
 }
 
-// The game's scene has one page while there are at most nine levels.
+// A level select of nine levels or fewer has one page.
 TEST_F(StageSelectWorld, ASinglePageStandsAtItsStartWhateverThePlayerSwipesOrTheSaveSays) {
   BNUserDataManager::SP().SetPageNum(2);
   frame();

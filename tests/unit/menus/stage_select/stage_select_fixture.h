@@ -104,17 +104,18 @@ class StageSelectWorld : public ::testing::Test {
     frame();
   }
 
-  // The level table and achievements per level the run reads; the game's by default.
-  virtual std::string levelTable() const { return readFile(OT_TEST_ASSETS "/Resources/Configs/LevelCfg.json"); }
+  // The level table and achievements per level the run reads: by default two levels on one page
+  // (the game's first two), so the tests stand still while the game gains levels.
+  virtual std::string levelTable() const { return readFile(OT_TEST_DATA "/menus/LevelCfg2.json"); }
   virtual std::string achievementTable() const {
-    return readFile(OT_TEST_ASSETS "/Resources/Configs/LevelItemCfg.json");
+    return readFile(OT_TEST_DATA "/menus/LevelItemCfg2.json");
   }
 
   void writeScene(const std::string& name, const std::string& text) {
     std::ofstream(root / "Scenes" / (name + ".json")) << text;
   }
   // Level select from `file` (the game's scene by default), loaded and started.
-  void openStageScene(const fs::path& file = OT_TEST_ASSETS "/Scenes/StageScene.json") {
+  void openStageScene(const fs::path& file = OT_TEST_DATA "/menus/StageScene2.json") {
     writeScene("StageScene", readFile(file));
     engine::SceneManager::loadScene("StageScene");
     frames(2);
