@@ -53,6 +53,29 @@ if(OT_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# A clean sanitized build spends much of each file's time parsing and instantiating the same JSON,
+# standard and test-framework headers; with this on, the libraries share one precompiled header
+# and the tests another. Off by default, so that a file that forgets an include still fails.
+option(OT_PRECOMPILED_HEADERS "Precompile the headers most files share (clean CI builds)" OFF)
+set(OT_PCH_LIBRARY_HEADERS <nlohmann/json.hpp> <string> <vector> <memory> <functional> <map>
+  <unordered_map> <optional> <filesystem> <algorithm>)
+set(OT_PCH_TEST_HEADERS ${OT_PCH_LIBRARY_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+
+# ot_precompile(TARGET KIND): TARGET reads the KIND (LIBRARY or TEST) header from the first target
+# of that kind, which builds it; they share their compile options, so one build serves them all.
+function(ot_precompile target kind)
+  if(NOT OT_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  get_property(host GLOBAL PROPERTY OT_PCH_HOST_${kind})
+  if(host)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  else()
+    target_precompile_headers(${target} PRIVATE ${OT_PCH_${kind}_HEADERS})
+    set_property(GLOBAL PROPERTY OT_PCH_HOST_${kind} ${target})
+  endif()
+endfunction()
+
 # ot_library(NAME SOURCES ... DEPS ... PRIVATE_DEPS ...)
 # One static library per source folder; headers are included as "engine/object/x.h" etc.
 # DEPS are the libraries its headers include (public), PRIVATE_DEPS those only its sources include.
@@ -62,6 +85,7 @@ function(ot_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   ot_apply_warnings(${name})
+  ot_precompile(${name} LIBRARY)
   _ot_record_library(${name} "${ARG_DEPS}" "${ARG_PRIVATE_DEPS}")
   ot_note_registration(${name})
 endfunction()
@@ -155,6 +179,7 @@ function(ot_test name)
   ot_apply_warnings(${name})
   target_compile_definitions(${name} PRIVATE OT_TEST_ASSETS="${PROJECT_SOURCE_DIR}/assets"
     OT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  ot_precompile(${name} TEST)
   ot_discover_tests(${name} LABELS ${ARG_LABELS} JVM_CASES "${ARG_JVM_CASES}")
 endfunction()
 
