@@ -27,7 +27,10 @@ def kitchen_bubble():
     for i, (t, f) in enumerate(((0.05, 420), (0.21, 560), (0.33, 380), (0.52, 610), (0.64, 470), (0.81, 520),
                                 (0.93, 400))):
         pops.append(at(gain(exp_decay(tone(f, 0.08, "sine", freq_end=f * 1.8), 0.02), 0.6), t))
-    return wrap_loop(mix(rumble, *pops), 1.0)
+    # The boil swells once a loop and is nearly silent at the seam, so the loop point is not heard.
+    looped = wrap_loop(mix(rumble, *pops), 1.0)
+    n = len(looped)
+    return [x * (0.08 + 0.92 * math.sin(math.pi * i / n) ** 2) for i, x in enumerate(looped)]
 
 
 def kitchen_sizzle():
