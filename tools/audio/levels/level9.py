@@ -36,3 +36,12 @@ def page():
 
 EFFECTS = {f"MusicRoomBar{i + 1}": (lambda n=n: xylophone(n)) for i, n in enumerate(BAR_NOTES)}
 EFFECTS.update({"MusicRoomTune": music_box_tune, "MusicRoomBench": bench_lid, "MusicRoomPage": page})
+
+
+def metronome_ticks():
+    ticks = [at(exp_decay(mix(gain(tone(1800 if i == 0 else 1400, 0.05, "sine"), 0.6), gain(highpass(noise(0.05, 24 + i), 3000), 0.3)), 0.01),
+                0.2 + i * 0.4) for i in range(4)]
+    return mix(*ticks, silence(1.5))
+
+
+EFFECTS["MusicRoomTick"] = metronome_ticks
