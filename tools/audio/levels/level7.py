@@ -1,4 +1,4 @@
-"""The workshop: shavings brushed off the bench, screws, the trapdoor, the cellar light, the latch
+"""The workshop: the tools on the pegboard, shavings brushed off the bench, screws, the trapdoor, the cellar light, the latch
 and footsteps on the ladder while the view changes rooms."""
 from synth import *
 
@@ -49,6 +49,13 @@ def workshop_steps():
     return mix(*steps)
 
 
+def workshop_rattle():
+    clinks = [at(gain(exp_decay(tone(f, 0.25, "sine", harmonics=[(2.7, 0.4)]), 0.06), 0.35), t)
+              for f, t in ((2300, 0.0), (1900, 0.07), (2600, 0.15))]
+    knock = exp_decay(lowpass(noise(0.1, 85), 1200), 0.02)
+    return mix(gain(knock, 0.5), *clinks)
+
+
 EFFECTS = {
     "WorkshopSweep": workshop_sweep,
     "WorkshopScrew": workshop_screw,
@@ -56,4 +63,5 @@ EFFECTS = {
     "WorkshopCord": workshop_cord,
     "WorkshopLatch": workshop_latch,
     "WorkshopSteps": workshop_steps,
+    "WorkshopRattle": workshop_rattle,
 }
