@@ -1,4 +1,4 @@
-"""The boiler room: valve wheels, the hiss of a warning, the burst and the relief of the right order."""
+"""The boiler room: the tank knocked, valve wheels, the hiss of a warning, the burst and the relief of the right order."""
 from synth import *
 
 
@@ -29,9 +29,16 @@ def boiler_relief():
     return mix(gain(sigh, 0.6), gain(ding, 0.4))
 
 
+def boiler_clang():
+    ring = exp_decay(tone(310, 0.6, "sine", harmonics=[(2.4, 0.5), (4.1, 0.25), (6.3, 0.1)]), 0.18)
+    hit = exp_decay(lowpass(noise(0.06, 86), 2500), 0.01)
+    return mix(gain(ring, 0.55), gain(hit, 0.5))
+
+
 EFFECTS = {
     "BoilerValve": boiler_valve,
     "BoilerHiss": boiler_hiss,
     "BoilerBurst": boiler_burst,
     "BoilerRelief": boiler_relief,
+    "BoilerClang": boiler_clang,
 }
