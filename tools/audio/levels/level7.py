@@ -1,4 +1,4 @@
-"""The workshop: the tools on the pegboard, shavings brushed off the bench, screws, the trapdoor, the cellar light, the latch
+"""The workshop: the tools on the pegboard, shavings brushed off the bench, screws, the trapdoor, the cellar light, its empty barrels, the latch
 and footsteps on the ladder while the view changes rooms."""
 from synth import *
 
@@ -56,6 +56,12 @@ def workshop_rattle():
     return mix(gain(knock, 0.5), *clinks)
 
 
+def workshop_barrel():
+    knocks = [at(gain(exp_decay(tone(f, 0.3, "sine", freq_end=f * 0.8, harmonics=[(1.5, 0.3)]), 0.07), 0.7), t)
+              for f, t in ((150, 0.0), (135, 0.16))]
+    return lowpass(mix(*knocks), 1200)
+
+
 EFFECTS = {
     "WorkshopSweep": workshop_sweep,
     "WorkshopScrew": workshop_screw,
@@ -64,4 +70,5 @@ EFFECTS = {
     "WorkshopLatch": workshop_latch,
     "WorkshopSteps": workshop_steps,
     "WorkshopRattle": workshop_rattle,
+    "WorkshopBarrel": workshop_barrel,
 }
