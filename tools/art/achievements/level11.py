@@ -1,4 +1,4 @@
-"""The clock tower's badges: the clock wound again, and the bell rung at the full hour."""
+"""The clock tower's badges: the clock wound again, and the bell tolling again."""
 
 WOUND = """
 <circle cx="80" cy="68" r="32" fill="#FFF5E4" stroke="#3A2E4D" stroke-width="5"/>
@@ -10,7 +10,7 @@ WOUND = """
 <path d="M 44 40 A 44 44 0 0 1 62 28" fill="none" stroke="#3A2E4D" stroke-width="4" stroke-linecap="round"/>
 <path d="M 62 28 L 56 22 M 62 28 L 54 32" stroke="#3A2E4D" stroke-width="4" stroke-linecap="round"/>"""
 
-NOON_BELL = """
+BELL = """
 <rect x="72" y="26" width="16" height="10" rx="3" ry="3" fill="#8A5128" stroke="#3A2E4D" stroke-width="3"/>
 <path d="M 80 34 C 60 34 58 60 56 80 C 55 90 46 94 44 100 L 116 100 C 114 94 105 90 104 80 C 102 60 100 34 80 34 Z" fill="#C98A22" stroke="#3A2E4D" stroke-width="5" stroke-linejoin="round"/>
 <circle cx="80" cy="106" r="7" fill="#857C97" stroke="#3A2E4D" stroke-width="3"/>
@@ -20,5 +20,5 @@ NOON_BELL = """
 
 BADGES = [
     ("Ach22", WOUND, {"Zh": "重新上弦", "En": "Wound Up"}),
-    ("Ach23", NOON_BELL, {"Zh": "正午钟声", "En": "Noon Bell"}),
+    ("Ach23", BELL, {"Zh": "钟声再响", "En": "Bell Ringer"}),
 ]
