@@ -19,6 +19,6 @@ BELL = """
 <path d="M 28 46 Q 18 66 28 86 M 132 46 Q 142 66 132 86" fill="none" stroke="#3A2E4D" stroke-width="3" stroke-linecap="round"/>"""
 
 BADGES = [
-    ("Ach22", WOUND, {"Zh": "重新上弦", "En": "Wound Up"}),
-    ("Ach23", BELL, {"Zh": "钟声再响", "En": "Bell Ringer"}),
+    ("Ach20", WOUND, {"Zh": "重新上弦", "En": "Wound Up"}),
+    ("Ach21", BELL, {"Zh": "钟声再响", "En": "Bell Ringer"}),
 ]

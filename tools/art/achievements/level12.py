@@ -21,6 +21,6 @@ PARROT = """
 <circle cx="38" cy="100" r="2" fill="#C98A22"/><circle cx="52" cy="106" r="2" fill="#C98A22"/>"""
 
 BADGES = [
-    ("Ach24", SPYGLASS_KEY, {"Zh": "镜筒里的钥匙", "En": "Hidden Key"}),
-    ("Ach25", PARROT, {"Zh": "鹦鹉的交易", "En": "Polly's Deal"}),
+    ("Ach22", SPYGLASS_KEY, {"Zh": "镜筒里的钥匙", "En": "Hidden Key"}),
+    ("Ach23", PARROT, {"Zh": "鹦鹉的交易", "En": "Polly's Deal"}),
 ]
