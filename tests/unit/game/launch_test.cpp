@@ -116,8 +116,8 @@ TEST_F(StartUp, RegistersEachInGameScreenUnderItsId) {
 
 TEST_F(StartUp, TheLastLevelsNextReturnsToLevelSelect) {
   startUp();
-  writeScene("Level2", camera());
-  LevelManager::SP().CreateLevel("s2");
+  writeScene(lastLevel().Path, camera());
+  LevelManager::SP().CreateLevel(lastLevel().ID);
   frame();
   LevelManager::SP().NextLevel();
   frame();

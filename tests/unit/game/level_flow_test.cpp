@@ -18,6 +18,7 @@ class LevelFlow : public LevelWorld {
     writeScene("Level1", camera());
     writeScene("Level2", camera());
     writeScene("Curtain", camera());
+    writeScene(lastLevel().Path, camera());
   }
 };
 
@@ -35,9 +36,9 @@ TEST_F(LevelFlow, EachRequestLoadsTheSceneItNames) {
       {"back", [](LevelManager& m) { m.CreateLevel("s1"); m.BackLevelScene(); }, "StageScene", "s1"},
       {"next after the last level", [](LevelManager& m) {
          m.LevelOverAction.add(LevelManager::LevelOverHandle::Bind<&Launch::Func>());
-         m.CreateLevel("s2");
+         m.CreateLevel(lastLevel().ID);
          m.NextLevel();
-       }, "StageScene", "s2"},
+       }, "StageScene", lastLevel().ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,11 +63,11 @@ TEST_F(LevelFlow, ResetLoadsTheLevelSceneAgain) {
 }
 
 TEST_F(LevelFlow, NextOnTheLastLevelWithoutAnOverActionStays) {
-  LevelManager::SP().CreateLevel("s2");
+  LevelManager::SP().CreateLevel(lastLevel().ID);
   frame();
   LevelManager::SP().NextLevel();
   EXPECT_FALSE(engine::SceneManager::hasPendingLoad());
-  EXPECT_EQ(LevelManager::SP().CurLevelVo()->ID, "s2");
+  EXPECT_EQ(LevelManager::SP().CurLevelVo()->ID, lastLevel().ID);
 }
 
 TEST_F(LevelFlow, AnUnknownLevelIsRefusedAndChangesNothing) {

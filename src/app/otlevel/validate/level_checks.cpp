@@ -15,8 +15,6 @@ const char* const kLanguages[] = {"zh-cn", "zh-hk", "jp", "ko", "en"};
 constexpr const char* kStageAtlas = "SpriteAtlas/StageUIAtlas";
 constexpr const char* kLevelSelect = "StageScene";
 
-std::string text(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
-
 struct Level {
   std::size_t row;  // index in LevelCfg
   std::string id;
@@ -34,14 +32,14 @@ class LevelChecker {
     if (!table || !table->json.is_array()) return {};  // the table checks report it
     levelTable_ = table;
     collectLevels();
-    collectStageSprites();
+    stageSprites_ = atlasSpriteNames(tree_, kStageAtlas);
     const std::optional<std::size_t> tiles = levelSelectTileCount();
     for (std::size_t k = 0; k < levels_.size(); ++k) {
       const Level& level = levels_[k];
       checkRow(level, k + 1 < levels_.size() ? &levels_[k + 1] : nullptr);
       checkTile(level, tiles);
       if (level.json->contains("AnswerID")) {
-        const std::string answerId = text((*level.json)["AnswerID"]);
+        const std::string answerId = cellText((*level.json)["AnswerID"]);
         checkTexts("TipCfg", answerId, level, "the hint");
         checkAnswerPages(level, answerId);
       }
@@ -59,10 +57,7 @@ class LevelChecker {
 
   template <class F>
   void rows(const char* table, F&& f) const {
-    const ContentFile* t = tree_.table(table);
-    if (!t || !t->json.is_array()) return;
-    for (std::size_t i = 0; i < t->json.size(); ++i)
-      if (t->json[i].is_object()) f(*t, t->json[i], "/" + std::to_string(i));
+    forEachRow(tree_, table, std::forward<F>(f));
   }
 
   // Levels as level select orders them; rows without an ID or an integer Order are the table
@@ -72,17 +67,10 @@ class LevelChecker {
     for (std::size_t i = 0; i < rowsJson.size(); ++i) {
       const Json& row = rowsJson[i];
       if (!row.is_object() || !row.contains("ID") || !row.contains("Order") || !row["Order"].is_number_integer()) continue;
-      levels_.push_back({i, text(row["ID"]), row["Order"].get<int>(), 0, &row});
+      levels_.push_back({i, cellText(row["ID"]), row["Order"].get<int>(), 0, &row});
     }
     std::stable_sort(levels_.begin(), levels_.end(), [](const Level& a, const Level& b) { return a.order < b.order; });
     for (std::size_t k = 0; k < levels_.size(); ++k) levels_[k].number = static_cast<int>(k) + 1;
-  }
-
-  void collectStageSprites() {
-    for (auto& atlas : tree_.atlases)
-      if (atlas.resource == kStageAtlas && atlas.json.contains("sprites") && atlas.json["sprites"].is_array())
-        for (auto& s : atlas.json["sprites"])
-          if (s.is_object() && s.contains("name")) stageSprites_.insert(text(s["name"]));
   }
 
   std::optional<std::size_t> levelSelectTileCount() {
@@ -92,9 +80,7 @@ class LevelChecker {
           "write it from the level table with tools/stage_scene.py");
       return std::nullopt;
     }
-    auto tiles = levelSelectTiles(scene->file);
-    if (!tiles) return std::nullopt;  // the scene's own checks say why it does not build
-    return tiles;
+    return levelSelectTiles(scene->file);  // none when it does not build: its own checks say why
   }
 
   // The row in step with its place: "s4", "Level4", Order 3, NextID the following level.
@@ -107,11 +93,11 @@ class LevelChecker {
     if (level.id != "s" + n)
       add(file, at(level) + "/ID", "level " + n + " has the ID " + level.id, "call it s" + n + ", as level select and the saves name it");
     const Json& row = *level.json;
-    if (!row.contains("Path") || text(row["Path"]) != "Level" + n)
-      add(file, at(level) + "/Path", "level " + level.id + " plays " + (row.contains("Path") ? "\"" + text(row["Path"]) + "\"" : "no scene"),
+    if (!row.contains("Path") || cellText(row["Path"]) != "Level" + n)
+      add(file, at(level) + "/Path", "level " + level.id + " plays " + (row.contains("Path") ? "\"" + cellText(row["Path"]) + "\"" : "no scene"),
           "set Path to \"Level" + n + "\": the music and the level's folders follow the scene's number");
     const std::string expectedNext = next ? next->id : "";
-    const std::string nextId = row.contains("NextID") ? text(row["NextID"]) : "";
+    const std::string nextId = row.contains("NextID") ? cellText(row["NextID"]) : "";
     if (nextId != expectedNext)
       add(file, at(level) + "/NextID",
           "level " + level.id + " leads to " + (nextId.empty() ? "no level" : nextId) + " but " +
@@ -134,7 +120,7 @@ class LevelChecker {
   void checkTexts(const char* table, const std::string& answerId, const Level& level, const std::string& what) {
     int page = 0;
     rows(table, [&](const ContentFile& f, const Json& row, const std::string& rowAt) {
-      if (!row.contains("LevelID") || text(row["LevelID"]) != answerId) return;
+      if (!row.contains("LevelID") || cellText(row["LevelID"]) != answerId) return;
       ++page;
       const std::string name = std::string(table) == "TipCfg" ? what : what + " " + std::to_string(page);
       std::vector<std::string> missing;
@@ -152,9 +138,9 @@ class LevelChecker {
   void checkAnswerPages(const Level& level, const std::string& answerId) {
     int pages = 0;
     rows("AnswerCfg", [&](const ContentFile& f, const Json& row, const std::string& rowAt) {
-      if (!row.contains("LevelID") || text(row["LevelID"]) != answerId) return;
+      if (!row.contains("LevelID") || cellText(row["LevelID"]) != answerId) return;
       ++pages;
-      if (!row.contains("TipImg") || text(row["TipImg"]).empty())
+      if (!row.contains("TipImg") || cellText(row["TipImg"]).empty())
         add(f.rel, rowAt + "/TipImg", "answer page " + std::to_string(pages) + " of level " + level.id + " has no picture",
             "set TipImg to the page's picture under Resources/ (otlevel answers draws it from the walkthrough)");
     });
@@ -168,10 +154,10 @@ class LevelChecker {
     const std::string n = std::to_string(level.number);
     int count = 0;
     rows("AchievementCfg", [&](const ContentFile& f, const Json& row, const std::string& rowAt) {
-      if (!row.contains("Level") || text(row["Level"]) != n) return;
+      if (!row.contains("Level") || cellText(row["Level"]) != n) return;
       ++count;
       if (!row.contains("Path") || !row["Path"].is_array() || row["Path"].size() < 2)
-        add(f.rel, rowAt + "/Path", "achievement " + (row.contains("ID") ? text(row["ID"]) : "") + " of level " + level.id + " lacks its pictures",
+        add(f.rel, rowAt + "/Path", "achievement " + (row.contains("ID") ? cellText(row["ID"]) : "") + " of level " + level.id + " lacks its pictures",
             "list two: [\"Achievements/AchKZh\", \"Achievements/AchKEn\"] (Chinese, then every other language)");
     });
     if (count == 0)
