@@ -1,9 +1,9 @@
 #pragma once
 // Level select headless with the real input module: the scripted input backend, an event system
-// with the game's input module, the canvas layer, the stage atlas, a level table (the game's or
-// a fixture's), the progress in a save folder of the test's own, and a scene folder the test
-// fills (level select, and small stand-ins for the scenes it leads to). Pointer helpers play a
-// finger on a touch device or the plain mouse, frame by frame.
+// with the game's input module, the canvas layer, the stage atlas, a level table (a fixture's),
+// the progress in a save folder of the test's own, and a scene folder the test fills (level
+// select, and small stand-ins for the scenes it leads to). Pointer helpers play a finger on a
+// touch device or the plain mouse, frame by frame.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -104,8 +104,10 @@ class StageSelectWorld : public ::testing::Test {
     frame();
   }
 
-  // The level table and achievements per level the run reads; the game's by default.
-  virtual std::string levelTable() const { return readFile(OT_TEST_ASSETS "/Resources/Configs/LevelCfg.json"); }
+  // The level table and achievements per level the run reads: by default a table of the game's
+  // first two levels, so the world stays one page however many levels the game has (the game's
+  // own scene is compared with its table by stage_scene_generated).
+  virtual std::string levelTable() const { return readFile(OT_TEST_DATA "/menus/LevelCfg2.json"); }
   virtual std::string achievementTable() const {
     return readFile(OT_TEST_ASSETS "/Resources/Configs/LevelItemCfg.json");
   }
@@ -114,7 +116,7 @@ class StageSelectWorld : public ::testing::Test {
     std::ofstream(root / "Scenes" / (name + ".json")) << text;
   }
   // Level select from `file` (the game's scene by default), loaded and started.
-  void openStageScene(const fs::path& file = OT_TEST_ASSETS "/Scenes/StageScene.json") {
+  void openStageScene(const fs::path& file = OT_TEST_DATA "/menus/StageScene2.json") {
     writeScene("StageScene", readFile(file));
     engine::SceneManager::loadScene("StageScene");
     frames(2);
