@@ -135,15 +135,6 @@ def read_levels(path):
     return sorted(json.loads(text), key=lambda level: level["Order"])
 
 
-def shown_path(levels):
-    """The table as the header names it: from the top of the checkout that holds it (a worktree or a
-    copy of this one included), so the scene does not depend on where the tool or the tree is."""
-    for folder in levels.parents:
-        if (folder / ".git").exists():
-            return levels.relative_to(folder)
-    return levels.relative_to(ROOT) if levels.is_relative_to(ROOT) else levels
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
@@ -151,7 +142,11 @@ def main():
     parser.add_argument("--scene", type=pathlib.Path, default=SCENE)
     args = parser.parse_args()
     levels = args.levels.resolve()
-    text = render(read_levels(levels), shown_path(levels))
+    # The header names the table inside its tree, so a scene written in another checkout or a
+    # copy of the assets (otlevel new-level) is the same file as one written here.
+    tree = args.scene.resolve().parents[2]
+    source = next((levels.relative_to(base) for base in (ROOT, tree) if levels.is_relative_to(base)), levels)
+    text = render(read_levels(levels), source)
     if args.check:
         if not args.scene.exists() or args.scene.read_text(encoding="utf-8") != text:
             print(f"{args.scene}: not what tools/stage_scene.py writes from {args.levels}; run tools/stage_scene.py",

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's sound effects and music loops into assets/Resources/Audio.
+"""Writes the game's sound effects into assets/Resources/Audio (the music is make_music.py's).
 
   python3 tools/audio/make_sounds.py [OUTPUT_DIR]
 
@@ -104,78 +104,6 @@ EFFECTS = {
 # Buzzy sounds carry more energy per peak, so they are normalised lower to sound as loud as the rest.
 PEAKS = {"Wrong": 0.5}
 
-# ------------------------------------------------------------------ music loops
-
-BEAT = 0.5  # 120 beats a minute; four bars of four beats make an 8 s loop
-LOOP = 16 * BEAT
-
-
-def pluck(name, length, level, tau=0.25):
-    return gain(exp_decay(tone(note_hz(name), length, "triangle", harmonics=[(2, 0.15)]), tau), level)
-
-
-def bell(name, length, level, tau=0.5):
-    return gain(exp_decay(tone(note_hz(name), length, "sine", harmonics=[(2.0, 0.35), (3.01, 0.12)]), tau), level)
-
-
-def pad(names, length, level):
-    voices = [envelope(tone(note_hz(n), length, "sine", harmonics=[(2, 0.1)]), attack=0.4, decay=0.1, sustain=1.0,
-                       release=0.5) for n in names]
-    return gain(mix(*voices), level / len(names))
-
-
-def loop_from(events):
-    """events: (start in beats, signal). Rendered past the loop end, then the tail is wrapped."""
-    parts = [at(sig, start * BEAT) for start, sig in events]
-    return normalise(wrap_loop(mix(*parts), LOOP), 0.7)
-
-
-def bgm1():
-    """Calm and curious: Am7 - Fmaj7 - C - G, music-box arpeggios over a soft pad."""
-    chords = [("A3", "C4", "E4", "G4"), ("F3", "A3", "C4", "E4"), ("C3", "E4", "G4", "C5"), ("G3", "B3", "D4", "G4")]
-    arps = [("A4", "C5", "E5", "G5", "E5", "C5", "A4", "E5"), ("F4", "A4", "C5", "E5", "C5", "A4", "F4", "C5"),
-            ("E4", "G4", "C5", "E5", "C5", "G4", "E4", "G4"), ("D4", "G4", "B4", "D5", "B4", "G4", "D4", "B4")]
-    ev = []
-    for bar, (ch, arp) in enumerate(zip(chords, arps)):
-        ev.append((bar * 4, pad(ch, 4 * BEAT + 0.3, 0.45)))
-        ev.append((bar * 4, pluck(ch[0][0] + "2", 2 * BEAT, 0.35, 0.4)))
-        ev.append((bar * 4 + 2, pluck(ch[0][0] + "2", 2 * BEAT, 0.25, 0.4)))
-        for i, n in enumerate(arp):
-            ev.append((bar * 4 + i * 0.5, bell(n, 1.2, 0.22, 0.35)))
-    return loop_from(ev)
-
-
-def bgm2():
-    """Busier and a little tense: D dorian marimba figures over a walking bass."""
-    bass = ["D2", "D2", "A2", "C3", "G2", "G2", "D3", "F2", "D2", "D2", "A2", "C3", "E2", "F2", "G2", "A2"]
-    figure = [("D5", "F5", "A5", "F5"), ("C5", "E5", "G5", "E5"), ("D5", "F5", "A5", "C6"), ("B4", "D5", "E5", "G5")]
-    ev = []
-    for beat, n in enumerate(bass):
-        ev.append((beat, pluck(n, BEAT * 1.2, 0.5, 0.18)))
-    for bar, fig in enumerate(figure):
-        for i, n in enumerate(fig):
-            t = bar * 4 + i
-            ev.append((t, bell(n, 0.6, 0.25, 0.12)))
-            ev.append((t + 0.5, bell(fig[(i + 2) % 4], 0.5, 0.14, 0.1)))
-        ev.append((bar * 4, pad(("D4", "A4") if bar % 2 == 0 else ("C4", "G4"), 4 * BEAT + 0.3, 0.25)))
-    tick = [(b + 0.5, gain(exp_decay(highpass(noise(0.05, 40 + b), 4000), 0.01), 0.12)) for b in range(16)]
-    return loop_from(ev + tick)
-
-
-def bgm3():
-    """Dark and slow: E minor drone, a pulsing low heartbeat and sparse bells with echoes."""
-    ev = [(0, pad(("E2", "B2", "E3"), LOOP + 0.5, 0.5))]
-    for beat in range(0, 16, 2):
-        ev.append((beat, gain(exp_decay(tone(62, 0.4, "sine", freq_end=48), 0.12), 0.6)))
-        ev.append((beat + 0.4, gain(exp_decay(tone(58, 0.3, "sine", freq_end=46), 0.1), 0.4)))
-    melody = [(0, "B4"), (2, "G4"), (3, "A4"), (6, "F#4"), (8, "E5"), (10, "D5"), (11, "B4"), (14, "G4")]
-    for beat, n in melody:
-        ev.append((beat, echo(bell(n, 1.6, 0.28, 0.45), 3 * BEAT / 2, 0.35, 3)))
-    return loop_from(ev)
-
-
-MUSIC = {"bgm1": bgm1, "bgm2": bgm2, "bgm3": bgm3}
-
 
 def level_effects(here):
     """Each level's own sounds live in levels/levelN.py as EFFECTS = {"Name": function}."""
@@ -185,7 +113,7 @@ def level_effects(here):
         module = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(module)
         for name, fn in module.EFFECTS.items():
-            if name in EFFECTS or name in MUSIC or name in found:
+            if name in EFFECTS or name.startswith("bgm") or name in found:
                 sys.exit(f"{path}: the sound {name} is already made elsewhere; give it another name")
             found[name] = fn
     return found
@@ -198,10 +126,8 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     for name, fn in EFFECTS.items():
         write_wav(os.path.join(out_dir, name + ".wav"), fade_edges(normalise(fn(), PEAKS.get(name, 0.8))))
-    for name, fn in MUSIC.items():
-        write_wav(os.path.join(out_dir, name + ".wav"), fn())
     total = sum(os.path.getsize(os.path.join(out_dir, f)) for f in os.listdir(out_dir))
-    print(f"wrote {len(EFFECTS) + len(MUSIC)} sounds to {out_dir} ({total // 1024} KiB)")
+    print(f"wrote {len(EFFECTS)} sounds to {out_dir} ({total // 1024} KiB)")
 
 
 if __name__ == "__main__":

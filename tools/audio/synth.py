@@ -1,4 +1,4 @@
-"""Small synthesiser for the game's sound effects and music loops: oscillators, envelopes,
+"""Small synthesiser for the game's sound effects: oscillators, envelopes,
 noise, a one-pole filter and a 16-bit mono WAV writer. Standard library only, so it runs
 anywhere Python 3 does. Signals are plain lists of floats in -1..1 at RATE samples per second."""
 import math

@@ -16,7 +16,8 @@ struct Command {
 
 const char* const kFolders =
     "  --assets DIR   the assets folder (Resources/, Scenes/); default: the source tree's assets/\n";
-const char* const kScripts = "  --scripts DIR  the walkthroughs; default: the source tree's tests/walkthroughs/\n";
+const char* const kScripts =
+    "  --scripts DIR  the walkthroughs; default: those of the assets' tree (ASSETS/../tests/walkthroughs/)\n";
 const char* const kWork =
     "  --work DIR     where each run keeps its data folder and screenshots (DIR/NAME/); default $TMPDIR/otlevel\n";
 
@@ -73,7 +74,7 @@ std::optional<int> parseToolOptions(const std::string& command, const Args& args
     return 2;
   };
   o.assets = OT_SOURCE_ASSETS;
-  o.scripts = (std::filesystem::path(OT_SOURCE_ASSETS) / ".." / "tests" / "walkthroughs").lexically_normal().string();
+  o.scripts.clear();
   o.work = (std::filesystem::temp_directory_path() / "otlevel").string();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -95,5 +96,9 @@ std::optional<int> parseToolOptions(const std::string& command, const Args& args
     return bad("missing " + usage.substr(usage.rfind(' ') + 1));
   }
   if (o.names.size() > maxNames) return bad("too many arguments");
+  // Scenes and walkthroughs belong to one tree: a level scaffolded into a copy of the assets gets
+  // its walkthrough in that copy, never in the tree the tool was built from.
+  if (o.scripts.empty())
+    o.scripts = (std::filesystem::path(o.assets) / ".." / "tests" / "walkthroughs").lexically_normal().string();
   return std::nullopt;
 }

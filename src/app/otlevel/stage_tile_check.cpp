@@ -29,23 +29,29 @@ std::size_t tilesBelow(const engine::SceneObject& o) {
 
 }  // namespace
 
-std::vector<std::string> checkStageTiles(const std::string& file) {
+std::optional<std::size_t> levelSelectTiles(const std::string& file) {
   auto json = engine::loadJsonFile(file);
-  if (!json) return {};  // the scene's own check reports what cannot be read
+  if (!json) return std::nullopt;  // the scene's own check reports what cannot be read
   engine::Scene scratch("stage tiles");
   std::vector<engine::SceneObject*> roots;
-  if (!engine::ObjectLoader::buildScene(json.value(), file, scratch, roots)) return {};
+  if (!engine::ObjectLoader::buildScene(json.value(), file, scratch, roots)) return std::nullopt;
   bool levelSelect = false;
   std::size_t tiles = 0;
   for (engine::SceneObject* root : roots) {
     levelSelect = levelSelect || holdsStageScene(*root);
     tiles += tilesBelow(*root);
   }
-  if (!levelSelect) return {};
+  if (!levelSelect) return std::nullopt;
+  return tiles;
+}
+
+std::vector<std::string> checkStageTiles(const std::string& file) {
+  auto tiles = levelSelectTiles(file);
+  if (!tiles) return {};
   static const bool tableRead = LevelVoCfgMgr::SP().InitFromResource("Configs/LevelCfg");
   if (!tableRead) return {file + ": level select: the level table Configs/LevelCfg cannot be read"};
   std::size_t levels = LevelVoCfgMgr::SP().ItemTable().size();
-  if (tiles == levels) return {};
-  return {file + ": level select holds " + std::to_string(tiles) + " picture tiles (MZStageItem) for the " +
+  if (*tiles == levels) return {};
+  return {file + ": level select holds " + std::to_string(*tiles) + " picture tiles (MZStageItem) for the " +
           std::to_string(levels) + " levels of Configs/LevelCfg, so the game fills in none"};
 }

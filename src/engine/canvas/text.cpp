@@ -12,17 +12,41 @@ namespace engine {
 
 namespace {
 
-bool isCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+// Chinese and Japanese may break between any two characters (Han, kana, full-width forms);
+// Korean, like Latin, only at spaces, so Hangul syllables and jamo are left out.
+bool breaksAnywhere(char32_t c) {
+  if (c >= 0x3130 && c <= 0x318F) return false;
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-// Punctuation that closes what stands before it: a line never starts with it, so it goes down to
-// the next line together with the character it follows.
+// Punctuation that closes what stands before it (and the small kana and marks that lean on the
+// character before them): a line never starts with it.
 bool closesPrevious(char32_t c) {
   static constexpr std::u32string_view kClosing =
-      U"，。、；：？！）」』】〉》〕｝］’”…‥・ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+      U"，。、；：？！）」』】〉》〕〗〙〛｝］｠｣’”…‥・ー々〻ゝゞヽヾ．％"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+      U".,!?:;)]}%";
   return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Opening brackets and quotes: a line never ends with one.
+bool opensNext(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"（「『【〈《〔〖〘〚｛［｟｢‘“([{";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Whether a new line may start at `next` when `previous` ends the line before.
+bool mayBreakBetween(char32_t previous, char32_t next) {
+  if (next == U' ' || closesPrevious(next) || opensNext(previous)) return false;
+  return previous == U' ' || breaksAnywhere(previous) || breaksAnywhere(next);
+}
+
+// The last place in `chars` where a new line may start (never 0), or npos.
+std::size_t lastBreakIn(const std::u32string& chars) {
+  for (std::size_t i = chars.size(); i-- > 1;)
+    if (mayBreakBetween(chars[i - 1], chars[i])) return i;
+  return std::u32string::npos;
 }
 
 float horizontalFactor(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
@@ -78,35 +102,28 @@ Text::Layout Text::layout(float wrapWidth) const {
     std::size_t end = all.find(U'\n', start);
     if (end == std::u32string::npos) end = all.size();
     std::u32string para = all.substr(start, end - start);
-    // Greedy wrapping: break at the last space or CJK boundary that fits, else mid-word.
+    // Greedy wrapping: break at the last place a line may start, else inside the word. Closing
+    // punctuation that finds no such place hangs past the edge rather than start a line.
     Line line;
-    std::size_t lastBreak = std::u32string::npos;
-    for (std::size_t i = 0; i < para.size(); ++i) {
-      char32_t c = para[i];
+    for (char32_t c : para) {
       float w = advance(c);
-      // Closing punctuation after a line's only character hangs past the edge instead.
-      const bool hangs = isCjk(c) && closesPrevious(c) && line.chars.size() == 1;
       if (wrap_ == HorizontalWrapMode::Wrap && wrapWidth > 0 && line.width + w > wrapWidth && !line.chars.empty() &&
-          c != U' ' && !hangs) {
-        Line rest;
-        if (lastBreak != std::u32string::npos && !isCjk(c)) {
-          rest.chars = line.chars.substr(lastBreak);
-          line.chars.erase(lastBreak);
-        } else if (isCjk(c) && closesPrevious(c) && line.chars.back() != U' ') {
-          rest.chars = line.chars.substr(line.chars.size() - 1);
-          line.chars.pop_back();
+          c != U' ') {
+        std::size_t cut = mayBreakBetween(line.chars.back(), c) ? line.chars.size() : lastBreakIn(line.chars);
+        if (cut == std::u32string::npos && !closesPrevious(c)) cut = line.chars.size();
+        if (cut != std::u32string::npos) {
+          Line rest;
+          rest.chars = line.chars.substr(cut);
+          line.chars.erase(cut);
+          while (!line.chars.empty() && line.chars.back() == U' ') line.chars.pop_back();
+          while (!rest.chars.empty() && rest.chars.front() == U' ') rest.chars.erase(0, 1);
+          line.width = 0;
+          for (char32_t k : line.chars) line.width += advance(k);
+          for (char32_t k : rest.chars) rest.width += advance(k);
+          out.lines.push_back(line);
+          line = rest;
         }
-        while (!line.chars.empty() && line.chars.back() == U' ') line.chars.pop_back();
-        while (!rest.chars.empty() && rest.chars.front() == U' ') rest.chars.erase(0, 1);
-        line.width = 0;
-        for (char32_t k : line.chars) line.width += advance(k);
-        for (char32_t k : rest.chars) rest.width += advance(k);
-        out.lines.push_back(line);
-        line = rest;
-        lastBreak = std::u32string::npos;
       }
-      if (c == U' ') lastBreak = line.chars.size() + 1;
-      else if (isCjk(c)) lastBreak = line.chars.size();
       line.chars.push_back(c);
       line.width += w;
     }

@@ -2,7 +2,8 @@
 // UI text: a UTF-8 string drawn in its rectangle with the engine's fonts (Latin, and CJK for the
 // characters the Latin font lacks) at `fontSize` canvas units, aligned by `alignment`, lines
 // `lineSpacing` line heights apart, wrapped at the rectangle's width (at spaces, or between any
-// two CJK characters, never putting closing punctuation at the start of a line) unless
+// two Chinese or Japanese characters; Korean only at spaces; never starting a line with closing
+// punctuation nor ending one with an opening bracket) unless
 // horizontal overflow is allowed. Glyphs come from the glyph cache;
 // the text's texture is composed again only when the text or its layout changes, so an
 // unchanged text costs no rasterisation. Colour changes only retint the vertices.

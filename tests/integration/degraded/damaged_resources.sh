@@ -12,7 +12,7 @@ mkdir -p "$work/data"
 cp -r "$assets" "$work/assets"
 res="$work/assets/Resources"
 echo "not a sound" > "$res/Audio/Click.wav"          # every button's click, in the game's UI template
-: > "$res/bgm1.wav"                                   # the music: an empty file
+: > "$res/bgm1.ogg"                                   # the music: an empty file
 echo "<svg broken" > "$res/Levels/Level1/DoorClosed.svg"  # a picture of the level's scene
 echo '{"objects": [' > "$res/GuidePanel.json"        # the first run's guide panel template
 rm "$res/Configs/AchievementCfg.json"
@@ -31,7 +31,7 @@ status=0
 for line in \
   "Resources: cannot load \"Audio/Click\": $res/Audio/Click.wav: not a RIFF/WAVE file" \
   "GameUI.json: at /children/2/children/0/components/2/BtnAudio: going on without \"Audio/Click\", which does not load" \
-  "Resources: cannot load \"bgm1\": $res/bgm1.wav: not a RIFF/WAVE file" \
+  "Resources: cannot load \"bgm1\": $res/bgm1.ogg: not an Ogg file" \
   "Resources: cannot load \"Levels/Level1/DoorClosed\": $res/Levels/Level1/DoorClosed.svg" \
   "going on without \"Levels/Level1/DoorClosed\", which does not load" \
   "Resources: cannot load \"GuidePanel\": $res/GuidePanel.json:2:1: bad JSON" \

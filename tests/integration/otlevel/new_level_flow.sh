@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# new_level_flow.sh OTLEVEL WORKDIR: scaffolds a level in a copy of the assets (never in the real
-# ones) and checks what authors do next: the level validates, its walkthrough wins it, the answer
-# pages are drawn from the walkthrough, and a number that exists is refused without a change.
+# new_level_flow.sh OTLEVEL WORKDIR: scaffolds the next level in a copy of the content tree (never
+# in the real one) and checks what authors do next: its walkthrough lands in the copy's
+# tests/walkthroughs (the default follows --assets), the level's rows and tile validate, its
+# walkthrough wins it, the answer pages are drawn from the walkthrough, and a number that exists
+# is refused without a change.
 set -u
 otlevel="$1"; work="$2"
 source="$(cd "$(dirname "$0")/../../.." && pwd)"
 rm -rf "$work"
-mkdir -p "$work/scripts"
+mkdir -p "$work/tests/walkthroughs"
 cp -r "$source/assets" "$work/assets"
 assets="$work/assets"
+scripts="$work/tests/walkthroughs"
+n="$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))) + 1)' "$assets/Resources/Configs/LevelCfg.json")"
+prev=$((n - 1))
 fail() { echo "new_level_flow: $*"; exit 1; }
 expect() {  # expect STATUS TEXT COMMAND...
   local want="$1" text="$2"; shift 2
@@ -18,15 +23,18 @@ expect() {  # expect STATUS TEXT COMMAND...
   [ -z "$text" ] || grep -qF -- "$text" <<<"$out" || fail "output lacks: $text"
 }
 
-# The first number the shipped game does not use yet.
-n="$(python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))) + 1)' "$assets/Resources/Configs/LevelCfg.json")"
-expect 0 "level s$n scaffolded" "$otlevel" new-level --assets "$assets" --scripts "$work/scripts" "$n"
-grep -q "\"NextID\": \"s$n\"" "$assets/Resources/Configs/LevelCfg.json" || fail "level s$((n - 1)) does not lead to s$n"
-# The whole tree: the new scene, level select's tiles and every table link of the new rows.
-expect 0 "no problems" "$otlevel" validate "$assets"
-expect 0 "Level$n  pass" "$otlevel" walkthrough --assets "$assets" --scripts "$work/scripts" --work "$work/runs" "Level$n"
+expect 0 "level s$n scaffolded" "$otlevel" new-level --assets "$assets" "$n"
+[ -f "$scripts/Level$n.script" ] || fail "the walkthrough is not in the copy's tests/walkthroughs"
+[ ! -e "$source/tests/walkthroughs/Level$n.script" ] || fail "the walkthrough went into the source tree"
+grep -q "\"ID\": \"s$prev\".*\"NextID\": \"s$n\"" "$assets/Resources/Configs/LevelCfg.json" || fail "level s$prev does not lead to s$n"
+# The whole tree: findings may remain for levels still being written, none for the new level but
+# the achievement an author adds (the scaffold awards none).
+out="$("$otlevel" validate "$assets" 2>&1)"
+printf '%s\n' "$out" | grep -E "\b(Level$n|s$n|level $n)\b" | grep -v "level s$n has no achievement" &&
+  fail "validate finds the new level incomplete"
+expect 0 "Level$n  pass" "$otlevel" walkthrough --assets "$assets" --work "$work/runs" "Level$n"
 expect 0 "level $n page 2 -> Levels/Level$n/Answer2.png" \
-  "$otlevel" answers --assets "$assets" --scripts "$work/scripts" --work "$work/runs" "Level$n"
+  "$otlevel" answers --assets "$assets" --work "$work/runs" "Level$n"
 for page in 1 2; do
   picture="$assets/Resources/Levels/Level$n/Answer$page.png"
   [ -f "$picture" ] || fail "no $picture"
@@ -36,10 +44,10 @@ for page in 1 2; do
 done
 
 # The level exists now: a second scaffold of it, or of level 1, changes nothing.
-snapshot() { (cd "$work" && find assets scripts -type f -exec md5sum {} + | sort); }
+snapshot() { (cd "$work" && find assets tests -type f -exec md5sum {} + | sort); }
 before="$(snapshot)"
-expect 1 "level $n exists" "$otlevel" new-level --assets "$assets" --scripts "$work/scripts" "$n"
-expect 1 "level 1 exists" "$otlevel" new-level --assets "$assets" --scripts "$work/scripts" 1
+expect 1 "level $n exists" "$otlevel" new-level --assets "$assets" "$n"
+expect 1 "level 1 exists" "$otlevel" new-level --assets "$assets" 1
 expect 2 "\"x\" is not a level number" "$otlevel" new-level --assets "$assets" x
 [ "$before" = "$(snapshot)" ] || fail "a refused scaffold changed the tree"
 rm -rf "$work"

@@ -50,7 +50,7 @@ class TinyTree : public ::testing::Test {
 TEST_F(TinyTree, PassesWithASummary) {
   ToolRun run = otlevel("validate '" + dir.string() + "'");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("ok: 1 scenes, 1 templates, 1 clips, 1 atlases, 7 tables"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("ok: 2 scenes, 1 templates, 1 clips, 2 atlases, 7 tables"), std::string::npos) << run.output;
 }
 
 struct Fault {
@@ -104,8 +104,8 @@ const Fault kFaults[] = {
      "Resources/Configs/LevelCfg.json: /0/Path: no scene \"Level9\" for level s1; fix: add Scenes/Level9.json or use one of Level1"},
     {"AnswerIdWithoutHint", "Resources/Configs/TipCfg.json", R"("LevelID": 1)", R"("LevelID": 2)",
      "Resources/Configs/LevelCfg.json: /0/AnswerID: no hint for AnswerID 1; fix: add a row with LevelID 1 to Configs/TipCfg.json"},
-    {"AnswerIdWithoutAnswerPages", "Resources/Configs/AnswerCfg.json", R"("LevelID": 1)", R"("LevelID": 3)",
-     "Resources/Configs/LevelCfg.json: /0/AnswerID: no answer page for AnswerID 1"},
+    {"AnswerIdWithoutAnswerPages", "Resources/Configs/LevelCfg.json", R"("AnswerID": 1)", R"("AnswerID": 5)",
+     "Resources/Configs/LevelCfg.json: /0/AnswerID: no answer page for AnswerID 5"},
     {"NextLevelUnknown", "Resources/Configs/LevelCfg.json", R"("NextID": "")", R"("NextID": "s2")", "/0/NextID: no level s2"},
     {"LevelWithoutLevelItems", "Resources/Configs/LevelItemCfg.json", R"("ID": "s1")", R"("ID": "s2")",
      "Resources/Configs/LevelCfg.json: /0/ID: no level item row for level s1"},
@@ -113,7 +113,7 @@ const Fault kFaults[] = {
      "/0/AchievementCount: level s1 counts 2 achievements but Configs/AchievementCfg.json gives it 1"},
     {"AchievementOfNoLevel", "Resources/Configs/AchievementCfg.json", R"("Level": 1)", R"("Level": 4)",
      "Resources/Configs/AchievementCfg.json: /0/Level: no level number 4"},
-    {"AchievementPicture", "Resources/Configs/AchievementCfg.json", R"("Art/Dot")", R"("Art/Star")",
+    {"AchievementPicture", "Resources/Configs/AchievementCfg.json", R"(["Art/Dot",)", R"(["Art/Star",)",
      "Resources/Configs/AchievementCfg.json: /0/Path/0: no sprite \"Art/Star\""},
     {"ItemIconNotInTheItemAtlas", "Resources/Configs/BagItemCfg.json", R"("IconUrl": "Key")", R"("IconUrl": "Lock")",
      "Resources/Configs/BagItemCfg.json: /0/IconUrl: no icon \"Lock\" in SpriteAtlas/ItemAtlas"},
@@ -132,6 +132,32 @@ const Fault kFaults[] = {
     {"EmptyLevelItemId", "Resources/Configs/LevelItemCfg.json", R"("ID": "s1")", R"("ID": "")",
      "Resources/Configs/LevelItemCfg.json: /0/ID: no level \"\"; fix: add a row with ID \"\" to Configs/LevelCfg.json"},
     {"MissingTable", "Resources/Configs/BagItemCombineCfg.json", "[]", "{}", "Resources/Configs/BagItemCombineCfg.json: /: the table is not a list of rows"},
+    // Each level complete: its row in step with the order, its tile, hint, answer pages and achievements.
+    {"LevelIdOutOfStep", "Resources/Configs/LevelCfg.json", R"("ID": "s1")", R"("ID": "s7")",
+     "Resources/Configs/LevelCfg.json: /0/ID: level 1 has the ID s7; fix: call it s1"},
+    {"LevelOrderWithAGap", "Resources/Configs/LevelCfg.json", R"("Order": 0)", R"("Order": 2)",
+     "Resources/Configs/LevelCfg.json: /0/Order: level s1 has Order 2 but is level 1 of the order"},
+    {"LastLevelLeadingOn", "Resources/Configs/LevelCfg.json", R"("NextID": "")", R"("NextID": "s1")",
+     "Resources/Configs/LevelCfg.json: /0/NextID: level s1 leads to s1 but it is the last level; fix: set NextID to \"\""},
+    {"TilePictureMissing", "Resources/SpriteAtlas/StageUIAtlas.json", R"("name": "1")", R"("name": "01")",
+     "Resources/Configs/LevelCfg.json: /0: level s1 has no tile picture \"1\" in SpriteAtlas/StageUIAtlas; fix: draw "
+     "Resources/SpriteAtlas/StageUIAtlas/1.svg"},
+    {"NoTileInLevelSelect", "Scenes/StageScene.json", R"({"name": "Tile1", "components": [{"type": "MZStageItem"}]})",
+     R"({"name": "Tile1"})", "Scenes/StageScene.json: /: level s1 (number 1) has no tile: level select holds 0"},
+    {"HintWithoutALanguage", "Resources/Configs/TipCfg.json", R"(, "ko": "열쇠로 문을 열 수 있어요.")", "",
+     "Resources/Configs/TipCfg.json: /0/LangTxt: the hint of level s1 has no \"ko\" text; fix: write it in each of zh-cn, zh-hk, jp, ko, en"},
+    {"AnswerPageWithAnEmptyText", "Resources/Configs/AnswerCfg.json", R"("jp": "鍵をドアまでドラッグしましょう。")", R"("jp": "")",
+     "Resources/Configs/AnswerCfg.json: /1/LangTxt: answer page 2 of level s1 has no \"jp\" text"},
+    {"AnswerPageWithoutPicture", "Resources/Configs/AnswerCfg.json", R"({"LevelID": 1, "TipImg": "Art/Dot", )", R"({"LevelID": 1, )",
+     "Resources/Configs/AnswerCfg.json: /0/TipImg: answer page 1 of level s1 has no picture"},
+    {"OneAnswerPage", "Resources/Configs/AnswerCfg.json", R"(,
+{"LevelID": 1, "TipImg": "Art/Dot", "LangTxt": {"en": "Take the key)", R"(,
+{"LevelID": 9, "TipImg": "Art/Dot", "LangTxt": {"en": "Take the key)",
+     "Resources/Configs/LevelCfg.json: /0/AnswerID: level s1 has 1 answer page; fix: give it 2 to 4 pages"},
+    {"LevelWithoutAchievement", "Resources/Configs/AchievementCfg.json", R"("Level": 1)", R"("Level": 2)",
+     "Resources/Configs/LevelCfg.json: /0: level s1 has no achievement; fix: add a row with \"Level\": 1 to Configs/AchievementCfg.json"},
+    {"AchievementWithOnePicture", "Resources/Configs/AchievementCfg.json", R"(["Art/Dot", "Art/Dot"])", R"(["Art/Dot"])",
+     "Resources/Configs/AchievementCfg.json: /0/Path: achievement 1 of level s1 lacks its pictures"},
 };
 
 // Names the case in test listings instead of dumping its bytes.

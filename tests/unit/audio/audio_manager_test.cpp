@@ -2,6 +2,8 @@
 
 #include "audio_test_support.h"
 #include "engine/platform/log.h"
+#include "engine/sound/audio_clip.h"
+#include "engine/sound/audio_source.h"
 
 namespace {
 
@@ -136,6 +138,27 @@ TEST_F(AudioManager, TheMusicTrackAlreadySetIsLeftAsItIsAndTheAudioIsReused) {
   manager->MusicVolume(80);
   EXPECT_FLOAT_EQ(source->volume(), 0.8f);
   EXPECT_EQ(sources(), 1u);
+}
+
+// The game's tracks are found by their names alone and play as long stereo Ogg loops, not as
+// the short mono WAV loops they replaced.
+TEST_F(AudioManager, EachMusicTrackPlaysByNameAsALoopOfOverAMinuteInStereoOgg) {
+  for (const char* track : {"bgm1", "bgm2", "bgm3"}) {
+    SCOPED_TRACE(track);
+    manager->PlayMusic(track);
+    ASSERT_NE(manager->Music(), nullptr);
+    engine::AudioSource* source = manager->Music()->Source();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->clip(), nullptr);
+    const engine::AudioClip& clip = *source->clip();
+    EXPECT_EQ(clip.name(), track);
+    EXPECT_EQ(clip.format(), engine::AudioFormat::Ogg);
+    EXPECT_EQ(clip.channels(), 2);
+    EXPECT_EQ(clip.sampleRate(), 44100);
+    EXPECT_GE(clip.length(), 60.0);
+    EXPECT_TRUE(source->loop());
+    EXPECT_TRUE(source->isPlaying());
+  }
 }
 
 TEST_F(AudioManager, EmptyNamesNullClipsAndMissingClipsPlayNothing) {

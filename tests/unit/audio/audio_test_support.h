@@ -26,7 +26,7 @@ class AudioFixture : public ::testing::Test {
     // The game keeps its music at the resource root and its sounds under Audio/.
     for (const char* folder : {"", "Audio"}) {
       for (const auto& entry : fs::directory_iterator(fs::path(OT_TEST_ASSETS) / "Resources" / folder)) {
-        if (entry.path().extension() != ".wav") continue;
+        if (entry.path().extension() != ".wav" && entry.path().extension() != ".ogg") continue;
         const bool music = entry.path().stem().string().rfind("bgm", 0) == 0;
         fs::copy_file(entry.path(), (music ? resources : resources / "Audio") / entry.path().filename(),
                       fs::copy_options::overwrite_existing);

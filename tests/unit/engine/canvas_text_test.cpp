@@ -91,6 +91,37 @@ TEST_F(CanvasTextTest, ClosingPunctuationNeverStartsALine) {
   }
 }
 
+// Each rectangle is as wide as `fits` plus a pixel, so the character after `fits` overflows.
+TEST_F(CanvasTextTest, KoreanWrapsBetweenWordsAndNoScriptStartsALineWithClosingPunctuation) {
+  struct Case {
+    const char* text;
+    const char* fits;
+    std::vector<std::u32string> lines;
+  } cases[] = {
+      // Korean breaks at the space, never inside a word.
+      {"새 폴더", "새 폴", {U"새", U"폴더"}},
+      {"서랍을 열고 열쇠를 찾으세요", "서랍을 열고", {U"서랍을 열고", U"열쇠를", U"찾으세요"}},
+      // A Korean word wider than the line still breaks inside, as a Latin one does.
+      {"찾으세요", "찾으", {U"찾으", U"세요"}},
+      // The full stop would start a line: the word before it goes down with it.
+      {"문이 열렸다.", "문이 열렸다", {U"문이", U"열렸다."}},
+      {"Open it.", "Open it", {U"Open", U"it."}},
+      // One word and its mark: nothing can go down with it, so the mark hangs past the edge.
+      {"Wow!", "Wow", {U"Wow!"}},
+      {"好。", "好", {U"好。"}},
+      // Japanese: a closing bracket after a stop, and an opening bracket that may not end a line.
+      {"はい。」と言った", "はい。", {U"は", U"い。」", U"と言っ", U"た"}},
+      {"鍵は「引き出し」", "鍵は「", {U"鍵は", U"「引き", U"出し」"}},
+      // Latin after Chinese keeps its punctuation too.
+      {"点击OK!", "点击OK", {U"点击", U"OK!"}},
+  };
+  for (const auto& c : cases) {
+    const float width = makeText(c.fits, {1000, 100})->preferredWidth() + 1;
+    Text* t = makeText(c.text, {width, 300});
+    EXPECT_EQ(t->wrappedLines(), c.lines) << c.text;
+  }
+}
+
 TEST_F(CanvasTextTest, UnchangedTextIsNeverRasterisedAgain) {
   Text* t = makeText("Score: 1234", {400, 40});
   t->mesh();

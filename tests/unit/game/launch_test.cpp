@@ -116,9 +116,8 @@ TEST_F(StartUp, RegistersEachInGameScreenUnderItsId) {
 
 TEST_F(StartUp, TheLastLevelsNextReturnsToLevelSelect) {
   startUp();
-  const LevelVo& last = LevelVoCfgMgr::SP().LevelVoLists.back();
-  writeScene(last.Path, camera());
-  LevelManager::SP().CreateLevel(last.ID);
+  writeScene(lastLevel().Path, camera());
+  LevelManager::SP().CreateLevel(lastLevel().ID);
   frame();
   LevelManager::SP().NextLevel();
   frame();

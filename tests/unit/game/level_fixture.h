@@ -129,6 +129,16 @@ class LevelWorld : public ::testing::Test {
     schedule.Update(dt);
   }
   static std::string activeScene() { return engine::SceneManager::activeScene().name; }
+  // The level table's last level (the highest Order): tests of what follows the last level keep
+  // to the table as levels are added.
+  static const LevelVo& lastLevel() {
+    const LevelVo* last = nullptr;
+    for (const auto& [id, level] : LevelVoCfgMgr::SP().ItemTable())
+      if (!last || level.Order > last->Order) last = &level;
+    EXPECT_NE(last, nullptr) << "the level table is empty";
+    static const LevelVo none;
+    return last ? *last : none;
+  }
   static int type(const std::string& levelID) {
     auto data = BNUserDataManager::SP().GetLevelData(levelID);
     return data ? data->Type : 0;

@@ -18,11 +18,8 @@ class LevelFlow : public LevelWorld {
     writeScene("Level1", camera());
     writeScene("Level2", camera());
     writeScene("Curtain", camera());
-    // The shipped table grows with the game: the last level is whichever comes last in it.
-    last = LevelVoCfgMgr::SP().LevelVoLists.back();
-    writeScene(last.Path, camera());
+    writeScene(lastLevel().Path, camera());
   }
-  LevelVo last;
 };
 
 TEST_F(LevelFlow, EachRequestLoadsTheSceneItNames) {
@@ -37,11 +34,11 @@ TEST_F(LevelFlow, EachRequestLoadsTheSceneItNames) {
       {"next after s1", [](LevelManager& m) { m.CreateLevel("s1"); m.NextLevel(); }, "Level2", "s2"},
       {"reset", [](LevelManager& m) { m.CreateLevel("s2"); m.ResetLevel(); }, "Level2", "s2"},
       {"back", [](LevelManager& m) { m.CreateLevel("s1"); m.BackLevelScene(); }, "StageScene", "s1"},
-      {"next after the last level", [this](LevelManager& m) {
+      {"next after the last level", [](LevelManager& m) {
          m.LevelOverAction.add(LevelManager::LevelOverHandle::Bind<&Launch::Func>());
-         m.CreateLevel(last.ID);
+         m.CreateLevel(lastLevel().ID);
          m.NextLevel();
-       }, "StageScene", last.ID},
+       }, "StageScene", lastLevel().ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -66,11 +63,11 @@ TEST_F(LevelFlow, ResetLoadsTheLevelSceneAgain) {
 }
 
 TEST_F(LevelFlow, NextOnTheLastLevelWithoutAnOverActionStays) {
-  LevelManager::SP().CreateLevel(last.ID);
+  LevelManager::SP().CreateLevel(lastLevel().ID);
   frame();
   LevelManager::SP().NextLevel();
   EXPECT_FALSE(engine::SceneManager::hasPendingLoad());
-  EXPECT_EQ(LevelManager::SP().CurLevelVo()->ID, last.ID);
+  EXPECT_EQ(LevelManager::SP().CurLevelVo()->ID, lastLevel().ID);
 }
 
 TEST_F(LevelFlow, AnUnknownLevelIsRefusedAndChangesNothing) {

@@ -133,6 +133,11 @@ TEST_P(AnswerPages, ButtonsLeadOnlyWherePagesAre) {
   const PageCase& c = GetParam();
   writeScene("Level1", levelObjects(1, 1));
   writeScene("Level2", levelObjects(1, 1));
+  // A table of its own: the shipped levels' page counts change as their answers are written.
+  ASSERT_TRUE(AnswerVoCfgMgr::SP().Reload(R"([
+    {"LevelID": 1, "TipImg": "Levels/Level1/Answer1", "LangTxt": {"en": "Open the drawer."}},
+    {"LevelID": 1, "TipImg": "Levels/Level1/Answer2", "LangTxt": {"en": "Drag the key onto the door."}},
+    {"LevelID": 2, "TipImg": "Levels/Level2/Answer1", "LangTxt": {"en": "Light the torch."}}])", "test answers"));
   LevelManager::SP().CreateLevel(c.level);
   frame();
   frame();

@@ -190,10 +190,9 @@ INSTANTIATE_TEST_SUITE_P(Panels, ResultPanels,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Screens, NextOnTheLastLevelReturnsToLevelSelectAndClosesTheWinPanel) {
-  const LevelVo& last = LevelVoCfgMgr::SP().LevelVoLists.back();
-  writeScene(last.Path, levelObjects(1, 1));
+  writeScene(lastLevel().Path, levelObjects(1, 1));
   LevelManager::SP().LevelOverAction.add(LevelManager::LevelOverHandle::Bind<&Launch::Func>());
-  LevelManager::SP().CreateLevel(last.ID);
+  LevelManager::SP().CreateLevel(lastLevel().ID);
   frame();
   frame();
   post(OTUIEvent::UIShow, {BNUIConfig::GameWinPanel});

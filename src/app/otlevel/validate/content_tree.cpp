@@ -81,3 +81,14 @@ ContentTree readContentTree(const std::string& root) {
   }
   return tree;
 }
+
+std::string cellText(const engine::Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+std::set<std::string> atlasSpriteNames(const ContentTree& tree, const std::string& atlas) {
+  std::set<std::string> names;
+  for (auto& a : tree.atlases)
+    if (a.resource == atlas && a.json.contains("sprites") && a.json["sprites"].is_array())
+      for (auto& s : a.json["sprites"])
+        if (s.is_object() && s.contains("name")) names.insert(cellText(s["name"]));
+  return names;
+}

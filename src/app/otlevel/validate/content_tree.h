@@ -3,6 +3,7 @@
 // by what it holds (templates, animation clips, atlases, configuration tables).
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,19 @@ struct ContentTree {
 
 // Reads the whole tree below root (root/Scenes, root/Resources).
 ContentTree readContentTree(const std::string& root);
+
+// A table cell as text: a string as it stands, any other value as JSON.
+std::string cellText(const engine::Json& value);
+
+// The sprite names an atlas of the tree lists ("SpriteAtlas/ItemAtlas").
+std::set<std::string> atlasSpriteNames(const ContentTree& tree, const std::string& atlas);
+
+// Calls f(file, row, pointer) for each row of a table that is a list; rows that are not objects
+// are the table checks' findings and skipped.
+template <class F>
+void forEachRow(const ContentTree& tree, const std::string& table, F&& f) {
+  const ContentFile* t = tree.table(table);
+  if (!t || !t->json.is_array()) return;
+  for (std::size_t i = 0; i < t->json.size(); ++i)
+    if (t->json[i].is_object()) f(*t, t->json[i], "/" + std::to_string(i));
+}

@@ -17,8 +17,6 @@ using engine::Json;
 const char* const kTables[] = {"LevelCfg", "TipCfg", "AnswerCfg", "LevelItemCfg", "AchievementCfg", "BagItemCfg", "BagItemCombineCfg"};
 constexpr const char* kItemAtlas = "SpriteAtlas/ItemAtlas";
 
-std::string text(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
-
 // The mapper's place "[2].LangTxt.en" as the JSON pointer "/2/LangTxt/en".
 std::string pointerOfPlace(const std::string& place) {
   std::string out;
@@ -76,16 +74,13 @@ class TableChecker {
   // Each row of a table with its JSON pointer.
   template <class F>
   void rows(const char* table, F&& f) {
-    const ContentFile* t = tree_.table(table);
-    if (!t || !t->json.is_array()) return;
-    for (std::size_t i = 0; i < t->json.size(); ++i)
-      if (t->json[i].is_object()) f(*t, t->json[i], "/" + std::to_string(i));
+    forEachRow(tree_, table, std::forward<F>(f));
   }
 
   std::set<std::string> column(const char* table, const char* key) {
     std::set<std::string> values;
     rows(table, [&](const ContentFile&, const Json& row, const std::string&) {
-      if (row.contains(key)) values.insert(text(row[key]));
+      if (row.contains(key)) values.insert(cellText(row[key]));
     });
     return values;
   }
@@ -108,10 +103,7 @@ class TableChecker {
     const Json config = settings ? settings.value() : Json();
     if (config.is_object() && config.contains("m_AudioRootPath") && config["m_AudioRootPath"].is_string())
       audioRoot_ = config["m_AudioRootPath"].get<std::string>();
-    for (auto& atlas : tree_.atlases)
-      if (atlas.resource == kItemAtlas && atlas.json.contains("sprites") && atlas.json["sprites"].is_array())
-        for (auto& s : atlas.json["sprites"])
-          if (s.is_object() && s.contains("name")) itemIcons_.insert(text(s["name"]));
+    itemIcons_ = atlasSpriteNames(tree_, kItemAtlas);
   }
 
   void add(const ContentFile& f, const std::string& path, std::string message, std::string hint) {
@@ -128,36 +120,36 @@ class TableChecker {
 
   void needKey(const ContentFile& f, const std::string& path, const Json& value, const std::set<std::string>& keys,
                const std::string& what, const std::string& table, const std::string& column) {
-    if (keys.count(text(value))) return;
-    std::string shown = text(value).empty() ? "\"\"" : text(value);
+    if (keys.count(cellText(value))) return;
+    std::string shown = cellText(value).empty() ? "\"\"" : cellText(value);
     add(f, path, "no " + what + " " + shown,
         "add a row with " + column + " " + shown + " to Configs/" + table + ".json or use one of " + listOf(sorted(keys)));
   }
 
   void needSprite(const ContentFile& f, const std::string& path, const Json& value) {
     if (!value.is_string() || engine::Resources::load<engine::Sprite>(value.get<std::string>())) return;
-    add(f, path, "no sprite \"" + text(value) + "\"", "add the image under Resources/ or correct the path (without the extension)");
+    add(f, path, "no sprite \"" + cellText(value) + "\"", "add the image under Resources/ or correct the path (without the extension)");
   }
 
   void needSound(const ContentFile& f, const std::string& path, const Json& value) {
     if (!value.is_string() || value.get<std::string>().empty()) return;
     if (engine::Resources::exists(audioRoot_ + value.get<std::string>(), {".wav", ".ogg"})) return;
-    add(f, path, "no sound \"" + text(value) + "\"", "add Resources/" + audioRoot_ + text(value) + ".wav or use the name of a sound there");
+    add(f, path, "no sound \"" + cellText(value) + "\"", "add Resources/" + audioRoot_ + cellText(value) + ".wav or use the name of a sound there");
   }
 
   void checkLevels() {
     std::set<std::string> seen;
     rows("LevelCfg", [&](const ContentFile& f, const Json& row, const std::string& at) {
-      std::string id = row.contains("ID") ? text(row["ID"]) : "";
+      std::string id = row.contains("ID") ? cellText(row["ID"]) : "";
       if (!seen.insert(id).second) add(f, at + "/ID", "the level ID " + id + " is used twice", "give every level its own ID");
-      if (row.contains("Path") && !tree_.scene(text(row["Path"])))
-        add(f, at + "/Path", "no scene \"" + text(row["Path"]) + "\" for level " + id,
-            "add Scenes/" + text(row["Path"]) + ".json or use one of " + listOf(tree_.sceneNames()));
+      if (row.contains("Path") && !tree_.scene(cellText(row["Path"])))
+        add(f, at + "/Path", "no scene \"" + cellText(row["Path"]) + "\" for level " + id,
+            "add Scenes/" + cellText(row["Path"]) + ".json or use one of " + listOf(tree_.sceneNames()));
       if (row.contains("AnswerID")) {
         needKey(f, at + "/AnswerID", row["AnswerID"], tipIds_, "hint for AnswerID", "TipCfg", "LevelID");
         needKey(f, at + "/AnswerID", row["AnswerID"], answerPageIds_, "answer page for AnswerID", "AnswerCfg", "LevelID");
       }
-      if (row.contains("NextID") && !text(row["NextID"]).empty())
+      if (row.contains("NextID") && !cellText(row["NextID"]).empty())
         needKey(f, at + "/NextID", row["NextID"], levelIds_, "level", "LevelCfg", "ID");
       if (!id.empty()) needKey(f, at + "/ID", row["ID"], column("LevelItemCfg", "ID"), "level item row for level", "LevelItemCfg", "ID");
     });
@@ -165,8 +157,8 @@ class TableChecker {
 
   void checkHints(const char* table, const std::string& what) {
     rows(table, [&](const ContentFile& f, const Json& row, const std::string& at) {
-      if (row.contains("LevelID") && !answerIds_.count(text(row["LevelID"])))
-        add(f, at + "/LevelID", "a " + what + " for AnswerID " + text(row["LevelID"]) + ", which no level has",
+      if (row.contains("LevelID") && !answerIds_.count(cellText(row["LevelID"])))
+        add(f, at + "/LevelID", "a " + what + " for AnswerID " + cellText(row["LevelID"]) + ", which no level has",
             "set a level's AnswerID in Configs/LevelCfg.json to it, remove the row, or use one of " + listOf(sorted(answerIds_)));
       if (!row.contains("LangTxt") || !row["LangTxt"].is_object() || !row["LangTxt"].contains("en"))
         add(f, at + "/LangTxt", "the " + what + " has no \"en\" text", "add \"en\": the text every other language falls back to");
@@ -178,14 +170,14 @@ class TableChecker {
     rows("LevelItemCfg", [&](const ContentFile& f, const Json& row, const std::string& at) {
       if (!row.contains("ID")) return;
       needKey(f, at + "/ID", row["ID"], levelIds_, "level", "LevelCfg", "ID");
-      std::string id = text(row["ID"]);
+      std::string id = cellText(row["ID"]);
       std::string number = id.empty() ? "" : id.substr(1);  // "s3" is level 3
       int awarded = 0;
       rows("AchievementCfg", [&](const ContentFile&, const Json& a, const std::string&) {
-        awarded += a.contains("Level") && text(a["Level"]) == number ? 1 : 0;
+        awarded += a.contains("Level") && cellText(a["Level"]) == number ? 1 : 0;
       });
-      if (row.contains("AchievementCount") && text(row["AchievementCount"]) != std::to_string(awarded))
-        add(f, at + "/AchievementCount", "level " + text(row["ID"]) + " counts " + text(row["AchievementCount"]) +
+      if (row.contains("AchievementCount") && cellText(row["AchievementCount"]) != std::to_string(awarded))
+        add(f, at + "/AchievementCount", "level " + cellText(row["ID"]) + " counts " + cellText(row["AchievementCount"]) +
                                              " achievements but Configs/AchievementCfg.json gives it " + std::to_string(awarded),
             "set AchievementCount to " + std::to_string(awarded) + " or give the level's achievements \"Level\": " + number);
     });
@@ -193,8 +185,8 @@ class TableChecker {
 
   void checkAchievements() {
     rows("AchievementCfg", [&](const ContentFile& f, const Json& row, const std::string& at) {
-      if (row.contains("Level") && !levelNumbers_.count(text(row["Level"])))
-        add(f, at + "/Level", "no level number " + text(row["Level"]) + " (a level's Order + 1)",
+      if (row.contains("Level") && !levelNumbers_.count(cellText(row["Level"])))
+        add(f, at + "/Level", "no level number " + cellText(row["Level"]) + " (a level's Order + 1)",
             "use one of " + listOf(sorted(levelNumbers_)));
       if (row.contains("Path") && row["Path"].is_array())
         for (std::size_t i = 0; i < row["Path"].size(); ++i) needSprite(f, at + "/Path/" + std::to_string(i), row["Path"][i]);
@@ -205,12 +197,12 @@ class TableChecker {
   std::map<std::string, std::set<std::string>> itemScenes() {
     std::map<std::string, std::set<std::string>> scenes;
     for (auto& [scene, u] : uses_)
-      for (auto& use : u.items) scenes[text(use.value)].insert(scene);
+      for (auto& use : u.items) scenes[cellText(use.value)].insert(scene);
     for (int pass = 0; pass < 8; ++pass)
       rows("BagItemCombineCfg", [&](const ContentFile&, const Json& row, const std::string&) {
         if (!row.contains("ItemID") || !row.contains("Items") || !row["Items"].is_array()) return;
         for (auto& part : row["Items"])
-          for (auto& s : scenes[text(part)]) scenes[text(row["ItemID"])].insert(s);
+          for (auto& s : scenes[cellText(part)]) scenes[cellText(row["ItemID"])].insert(s);
       });
     return scenes;
   }
@@ -218,17 +210,17 @@ class TableChecker {
   void checkBagItems() {
     auto scenesOf = itemScenes();
     rows("BagItemCfg", [&](const ContentFile& f, const Json& row, const std::string& at) {
-      std::string id = row.contains("ID") ? text(row["ID"]) : "";
-      if (row.contains("IconUrl") && !itemIcons_.count(text(row["IconUrl"])))
-        add(f, at + "/IconUrl", "no icon \"" + text(row["IconUrl"]) + "\" in " + kItemAtlas,
+      std::string id = row.contains("ID") ? cellText(row["ID"]) : "";
+      if (row.contains("IconUrl") && !itemIcons_.count(cellText(row["IconUrl"])))
+        add(f, at + "/IconUrl", "no icon \"" + cellText(row["IconUrl"]) + "\" in " + kItemAtlas,
             "add the icon to the atlas (otlevel pack-atlas) or use one of " + listOf(sorted(itemIcons_)));
       if (flag(f, at, row, "IsCanCombine") && row.contains("CombineItemID"))
         needKey(f, at + "/CombineItemID", row["CombineItemID"], combineIds_, "combination", "BagItemCombineCfg", "ID");
       if (row.contains("Sound")) needSound(f, at + "/Sound", row["Sound"]);
       if (flag(f, at, row, "IsShow") && row.contains("ShowUrl")) needSprite(f, at + "/ShowUrl", row["ShowUrl"]);
-      if (row.contains("CustomTemplate") && !text(row["CustomTemplate"]).empty() &&
-          !engine::Resources::exists(text(row["CustomTemplate"]), {".json"}))
-        add(f, at + "/CustomTemplate", "no template \"" + text(row["CustomTemplate"]) + "\"", "add the template under Resources/ or clear the field");
+      if (row.contains("CustomTemplate") && !cellText(row["CustomTemplate"]).empty() &&
+          !engine::Resources::exists(cellText(row["CustomTemplate"]), {".json"}))
+        add(f, at + "/CustomTemplate", "no template \"" + cellText(row["CustomTemplate"]) + "\"", "add the template under Resources/ or clear the field");
       if (row.contains("UseTarget") && row["UseTarget"].is_array()) checkUseTargets(f, at, row["UseTarget"], id, scenesOf[id]);
     });
   }
@@ -240,9 +232,9 @@ class TableChecker {
       if (scenes.empty() || scenes.count(scene)) names.insert(u.objectNames.begin(), u.objectNames.end());
     std::string where = scenes.empty() ? "any scene" : "scene " + listOf(sorted(scenes));
     for (std::size_t i = 0; i < targets.size(); ++i)
-      if (!names.count(text(targets[i])))
+      if (!names.count(cellText(targets[i])))
         add(f, at + "/UseTarget/" + std::to_string(i),
-            "item " + id + " is used on \"" + text(targets[i]) + "\", which names no object of " + where,
+            "item " + id + " is used on \"" + cellText(targets[i]) + "\", which names no object of " + where,
             "name an object the item is dragged onto, as spelled in the scene");
   }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "content_tree.h"
+#include "level_checks.h"
 #include "scene_uses.h"
 #include "schema_check.h"
 #include "structure_checks.h"
@@ -36,6 +37,7 @@ Findings checkWholeTree(const ContentTree& tree, const SchemaSet& schemas) {
   for (auto& c : tree.clips) append(checkClip(c, schemas, tree.root));
   for (auto& a : tree.atlases) append(checkAtlas(a, schemas, tree.root));
   append(checkTables(tree, uses));
+  append(checkLevelsComplete(tree));
   return out;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Level select headless with the real input module: the scripted input backend, an event system
-// with the game's input module, the canvas layer, the stage atlas, a level table (the game's or
-// a fixture's), the progress in a save folder of the test's own, and a scene folder the test
-// fills (level select, and small stand-ins for the scenes it leads to). Pointer helpers play a
-// finger on a touch device or the plain mouse, frame by frame.
+// with the game's input module, the canvas layer, the stage atlas, a level table (a fixture's),
+// the progress in a save folder of the test's own, and a scene folder the test fills (level
+// select, and small stand-ins for the scenes it leads to). Pointer helpers play a finger on a
+// touch device or the plain mouse, frame by frame.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -104,11 +104,12 @@ class StageSelectWorld : public ::testing::Test {
     frame();
   }
 
-  // The level table and achievements per level the run reads: by default two levels on one page
-  // (the game's first two), so the tests stand still while the game gains levels.
+  // The level table and achievements per level the run reads: by default a table of the game's
+  // first two levels, so the world stays one page however many levels the game has (the game's
+  // own scene is compared with its table by stage_scene_generated).
   virtual std::string levelTable() const { return readFile(OT_TEST_DATA "/menus/LevelCfg2.json"); }
   virtual std::string achievementTable() const {
-    return readFile(OT_TEST_DATA "/menus/LevelItemCfg2.json");
+    return readFile(OT_TEST_ASSETS "/Resources/Configs/LevelItemCfg.json");
   }
 
   void writeScene(const std::string& name, const std::string& text) {

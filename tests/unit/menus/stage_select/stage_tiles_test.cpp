@@ -86,7 +86,7 @@ TEST_F(ThreePageWorld, TilesAndLevelsDifferingInNumberLogTheCountsAndNoTileStart
   int sink = engine::log::addSink([&](engine::LogLevel level, const std::string& line) {
     if (level == engine::LogLevel::Error) errors.push_back(line);
   });
-  openStageScene();  // the game's scene: two tiles for a table of twenty levels
+  openStageScene();  // a scene of two tiles for a table of twenty levels
   engine::log::removeSink(sink);
   EXPECT_EQ(errors, std::vector<std::string>{"关卡与配置表中数量不等!表中数量为：20   实际数量为:2"});
   EXPECT_EQ(MZStageScene::m_Items.size(), 2u);
