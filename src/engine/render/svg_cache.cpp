@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -178,6 +179,16 @@ SDL_Surface* readPixels(const OpenEntry& e, std::string& damage) {
   return s;
 }
 
+// The cache is only a speed-up: it never takes the room the progress needs on a nearly full disk.
+constexpr std::uintmax_t kRoomLeftForSaves = 4u << 20;
+
+bool roomFor(const std::string& path, std::size_t bytes) {
+  struct statvfs fs{};
+  if (::statvfs(std::filesystem::path(path).parent_path().c_str(), &fs) != 0) return true;  // the write will say why
+  std::uintmax_t available = std::uintmax_t{fs.f_bavail} * fs.f_frsize;
+  return available >= bytes + kRoomLeftForSaves;
+}
+
 void writeEntry(const std::string& path, const std::string& svg, const SDL_Surface* s) {
   std::size_t rowBytes = static_cast<std::size_t>(s->w) * 4;
   EntryHeader h{};
@@ -193,6 +204,11 @@ void writeEntry(const std::string& path, const std::string& svg, const SDL_Surfa
     entry.append(static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, rowBytes);
   h.pixelHash = hashBytes(entry.data() + sizeof h + svg.size(), rowBytes * static_cast<std::size_t>(s->h));
   std::memcpy(entry.data(), &h, sizeof h);
+  if (!roomFor(path, entry.size())) {
+    log::warningOnce("svg-cache-room", "SVG cache: " + path + ": the disk is nearly full; pictures are rasterised "
+                                       "at every start, and the room is left for the progress");
+    return;
+  }
   if (auto st = writeFileAtomic(path, entry); !st)
     log::warningOnce("svg-cache-write", "SVG cache: " + st.error() + "; pictures are rasterised at every start");
 }
