@@ -96,7 +96,7 @@ def scene(levels):
                      rect((0, 6), (280, 56)),
                      {"type": "Text", "text": "Levels", "fontSize": 34, "color": INK, "alignment": 4,
                       "raycastTarget": False},
-                     {"type": "BNLangText", "LangTxt": {"en": "Levels", "zh-cn": "选择关卡"}}]}]},
+                     {"type": "BNLangText", "LangTxt": {"en": "Levels", "zh-cn": "选择关卡", "zh-hk": "選擇關卡", "jp": "ステージ", "ko": "스테이지"}}]}]},
                 button("AchievementBtn", "StageSelect/BtnTrophy", (250, 0), (0.5, 0.5), "onClickAchievement")]},
             {"name": "PageView", "components": [
                 rect((0, -20), PAGE_SIZE),
