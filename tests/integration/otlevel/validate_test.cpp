@@ -132,6 +132,9 @@ const Fault kFaults[] = {
     {"EmptyLevelItemId", "Resources/Configs/LevelItemCfg.json", R"("ID": "s1")", R"("ID": "")",
      "Resources/Configs/LevelItemCfg.json: /0/ID: no level \"\"; fix: add a row with ID \"\" to Configs/LevelCfg.json"},
     {"MissingTable", "Resources/Configs/BagItemCombineCfg.json", "[]", "{}", "Resources/Configs/BagItemCombineCfg.json: /: the table is not a list of rows"},
+    // A text that follows the player's language, in a scene, without one of the languages.
+    {"LanguageTextIncomplete", "Scenes/Level1.json", R"(, "ko": "울리기")", "",
+     "Scenes/Level1.json: /objects/1/children/2/components/3/LangTxt: the text Ring has no \"ko\" version; fix: write it in each of"},
     // Each level complete: its row in step with the order, its tile, hint, answer pages and achievements.
     {"LevelIdOutOfStep", "Resources/Configs/LevelCfg.json", R"("ID": "s1")", R"("ID": "s7")",
      "Resources/Configs/LevelCfg.json: /0/ID: level 1 has the ID s7; fix: call it s1"},

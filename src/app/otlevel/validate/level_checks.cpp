@@ -4,14 +4,12 @@
 #include <set>
 
 #include "../stage_tile_check.h"
+#include "languages.h"
 
 namespace {
 
 using engine::Json;
 
-// The text languages a player can have; a hint or page without one of them shows its "en" text
-// to that player instead of their own.
-const char* const kLanguages[] = {"zh-cn", "zh-hk", "jp", "ko", "en"};
 constexpr const char* kStageAtlas = "SpriteAtlas/StageUIAtlas";
 constexpr const char* kLevelSelect = "StageScene";
 
@@ -123,15 +121,11 @@ class LevelChecker {
       if (!row.contains("LevelID") || cellText(row["LevelID"]) != answerId) return;
       ++page;
       const std::string name = std::string(table) == "TipCfg" ? what : what + " " + std::to_string(page);
-      std::vector<std::string> missing;
-      for (const char* lang : kLanguages) {
-        bool has = row.contains("LangTxt") && row["LangTxt"].is_object() && row["LangTxt"].contains(lang) &&
-                   row["LangTxt"][lang].is_string() && !row["LangTxt"][lang].get<std::string>().empty();
-        if (!has) missing.push_back(std::string("\"") + lang + "\"");
-      }
+      const Json none;
+      std::vector<std::string> missing = missingLanguages(row.contains("LangTxt") ? row["LangTxt"] : none);
       if (!missing.empty())
         add(f.rel, rowAt + "/LangTxt", name + " of level " + level.id + " has no " + listOf(missing) + " text",
-            "write it in each of zh-cn, zh-hk, jp, ko, en: a player of a missing language reads another");
+            kWriteEveryLanguage);
     });
   }
 

@@ -11,6 +11,7 @@
 #include "schema_check.h"
 #include "structure_checks.h"
 #include "table_checks.h"
+#include "text_checks.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,7 @@ Findings checkWholeTree(const ContentTree& tree, const SchemaSet& schemas) {
   for (auto& a : tree.atlases) append(checkAtlas(a, schemas, tree.root));
   append(checkTables(tree, uses));
   append(checkLevelsComplete(tree));
+  append(checkLanguageTexts(tree));
   return out;
 }
 
