@@ -152,6 +152,14 @@ TweenHandle tweenScale(Transform* transform, Vec3 to, float duration) {
       [from, ref, to](float k) { ref->setLocalScale(*from + (to - *from) * k); }));
 }
 
+TweenHandle tweenLocalRotationZ(Transform* transform, float toDegrees, float duration) {
+  auto from = std::make_shared<float>();
+  Ref<Transform> ref(transform);
+  return startTween(std::make_shared<Tween>(
+      Ref<Object>(transform), duration, [from, ref] { *from = ref->localRotationZ(); },
+      [from, ref, toDegrees](float k) { ref->setLocalRotationZ(*from + (toDegrees - *from) * k); }));
+}
+
 TweenHandle tweenColor(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color to,
                        float duration) {
   auto from = std::make_shared<Color>();

@@ -67,6 +67,8 @@ using TweenHandle = std::shared_ptr<Tween>;
 TweenHandle tweenLocalX(Transform* transform, float to, float duration);
 TweenHandle tweenLocalXY(Transform* transform, Vec2 to, float duration);
 TweenHandle tweenScale(Transform* transform, Vec3 to, float duration);
+// The local rotation about z, in degrees (counter-clockwise); 370 turns a full turn and ten more.
+TweenHandle tweenLocalRotationZ(Transform* transform, float toDegrees, float duration);
 // The colour of any object through a getter/setter pair (images, texts, sprite renderers).
 TweenHandle tweenColor(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color to,
                        float duration);

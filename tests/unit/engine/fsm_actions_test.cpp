@@ -233,24 +233,27 @@ TEST_F(Actions, DisplayActionsWarnWhenNothingHasTheField) {
   EXPECT_NE(fsm(o).log()[0].find("no component with a \"text\" field"), std::string::npos);
 }
 
-TEST_F(Actions, TweensMoveScaleAndFadeThenSendTheirEvent) {
+TEST_F(Actions, TweensMoveScaleTurnAndFadeThenSendTheirEvent) {
   auto* o = build(R"({"name": "Card", "components": [{"type": "FakeRenderer", "color": [1, 1, 1, 1]},
-                                                     {"type": "Transform", "position": [1, 0, 0]}],
+                                                     {"type": "Transform", "position": [1, 0, 0], "rotation": 30}],
     "stateMachines": [{"states": [{"name": "Run", "actions": [
       {"type": "TweenPosition", "to": [2, 0, 0], "relative": true, "duration": 1, "finishEvent": "DONE"},
       {"type": "TweenScale", "to": [3, 3, 1], "duration": 1, "delay": 0.25},
+      {"type": "TweenRotation", "to": -90, "relative": true, "duration": 1},
       {"type": "TweenAlpha", "to": 0, "duration": 1, "easing": "outQuad"}],
       "transitions": {"DONE": "Done"}}, {"name": "Done"}]}]})");
   frames(1, 0.5f);  // entered and updated once: half a second in
   EXPECT_FLOAT_EQ(o->transform()->localPosition().x, 2.0f);  // halfway, linear
   EXPECT_FLOAT_EQ(o->transform()->localScale().x, 1.5f);     // a quarter: the first 0.25 s were delay
   EXPECT_FLOAT_EQ(o->getComponent<FakeRenderer>()->color.a, 0.25f);  // out-quad at half: 0.75 of the way
+  EXPECT_FLOAT_EQ(o->transform()->localRotationZ(), -15.0f);         // halfway from 30 to 30 - 90
   EXPECT_EQ(fsm(o).activeStateName(), "Run");
   frames(1, 0.5f);
   EXPECT_FLOAT_EQ(o->transform()->localPosition().x, 3.0f);
   EXPECT_EQ(fsm(o).activeStateName(), "Done");
-  // Leaving the state stopped the scale tween where it was.
+  // Leaving the state stopped the scale and rotation tweens where they were.
   EXPECT_FLOAT_EQ(o->transform()->localScale().x, 1.5f);
+  EXPECT_FLOAT_EQ(o->transform()->localRotationZ(), -15.0f);
 }
 
 TEST_F(Actions, LoadSceneAsksForTheSceneOrWarns) {

@@ -8,6 +8,6 @@ void registerEventActions();     // SendEvent, Wait, NextFrameEvent, Log
 void registerVariableActions();  // Set/Add/Compare/Switch of int, bool, float, string, vector
 void registerCallActions();      // CallMethod, SetMachineVariable, LoadScene
 void registerDisplayActions();   // SetSprite, SetColor, SetAlpha, SetText
-void registerTweenActions();     // TweenPosition, TweenScale, TweenAlpha
+void registerTweenActions();     // TweenPosition, TweenScale, TweenRotation, TweenAlpha
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Tweens of local position, scale and alpha started by a state: they run on the engine's tween
+// Tweens of local position, scale, rotation and alpha started by a state: they run on the engine's tween
 // system, stop where they are when the state is left, and send `finishEvent` when they end.
 #include "engine/fsm/actions/generic_actions.h"
 #include "engine/fsm/actions/action_support.h"
@@ -89,6 +89,24 @@ class TweenScale : public TweenAction {
   TweenHandle makeTween(SceneObject& target) override { return tweenScale(target.transform(), to.value(), duration.value()); }
 };
 
+// Turns the object about z to `to` degrees (local, counter-clockwise), or by `to` when relative.
+class TweenRotation : public TweenAction {
+ public:
+  FsmFloat to{0.0f};
+  bool relative = false;
+
+  static void reflect(ClassBuilder<TweenRotation>& b) {
+    b.field("to", &TweenRotation::to).field("relative", &TweenRotation::relative);
+  }
+
+ protected:
+  TweenHandle makeTween(SceneObject& target) override {
+    Transform* t = target.transform();
+    const float end = relative ? t->localRotationZ() + to.value() : to.value();
+    return tweenLocalRotationZ(t, end, duration.value());
+  }
+};
+
 // Fades the alpha of the "color" field of the object's first component that has one
 // (sprite renderers, images, texts).
 class TweenAlpha : public TweenAction {
@@ -134,6 +152,7 @@ void registerTweenActions() {
   registerClass<TweenAction>("TweenAction", "FsmStateAction");
   registerClass<TweenPosition>("TweenPosition", "TweenAction");
   registerClass<TweenScale>("TweenScale", "TweenAction");
+  registerClass<TweenRotation>("TweenRotation", "TweenAction");
   registerClass<TweenAlpha>("TweenAlpha", "TweenAction");
 }
 
