@@ -8,8 +8,9 @@
 
 extern const char* const kGameLanguages[5];
 
-// The languages ("\"jp\"", quoted for messages) that langTxt lacks or leaves empty.
-std::vector<std::string> missingLanguages(const engine::Json& langTxt);
+// The languages ("\"jp\"", quoted for messages) that the "LangTxt" of a row or component lacks
+// or leaves empty (all of them when it has no "LangTxt").
+std::vector<std::string> missingLanguages(const engine::Json& holder);
 
 // The hint of a finding about a missing language.
 extern const char* const kWriteEveryLanguage;

@@ -38,7 +38,7 @@ class LevelChecker {
       checkTile(level, tiles);
       if (level.json->contains("AnswerID")) {
         const std::string answerId = cellText((*level.json)["AnswerID"]);
-        checkTexts("TipCfg", answerId, level, "the hint");
+        checkHint(level, answerId);
         checkAnswerPages(level, answerId);
       }
       checkAchievements(level);
@@ -114,18 +114,16 @@ class LevelChecker {
           "write one tile per level with tools/stage_scene.py");
   }
 
-  // Every language present and not empty in LangTxt of each row for the level.
-  void checkTexts(const char* table, const std::string& answerId, const Level& level, const std::string& what) {
-    int page = 0;
-    rows(table, [&](const ContentFile& f, const Json& row, const std::string& rowAt) {
-      if (!row.contains("LevelID") || cellText(row["LevelID"]) != answerId) return;
-      ++page;
-      const std::string name = std::string(table) == "TipCfg" ? what : what + " " + std::to_string(page);
-      const Json none;
-      std::vector<std::string> missing = missingLanguages(row.contains("LangTxt") ? row["LangTxt"] : none);
-      if (!missing.empty())
-        add(f.rel, rowAt + "/LangTxt", name + " of level " + level.id + " has no " + listOf(missing) + " text",
-            kWriteEveryLanguage);
+  // Every language present and not empty in the LangTxt of a hint or answer row.
+  void checkLanguages(const ContentFile& f, const Json& row, const std::string& rowAt, const std::string& name, const Level& level) {
+    std::vector<std::string> missing = missingLanguages(row);
+    if (!missing.empty())
+      add(f.rel, rowAt + "/LangTxt", name + " of level " + level.id + " has no " + listOf(missing) + " text", kWriteEveryLanguage);
+  }
+
+  void checkHint(const Level& level, const std::string& answerId) {
+    rows("TipCfg", [&](const ContentFile& f, const Json& row, const std::string& rowAt) {
+      if (row.contains("LevelID") && cellText(row["LevelID"]) == answerId) checkLanguages(f, row, rowAt, "the hint", level);
     });
   }
 
@@ -134,11 +132,12 @@ class LevelChecker {
     rows("AnswerCfg", [&](const ContentFile& f, const Json& row, const std::string& rowAt) {
       if (!row.contains("LevelID") || cellText(row["LevelID"]) != answerId) return;
       ++pages;
+      const std::string page = "answer page " + std::to_string(pages);
       if (!row.contains("TipImg") || cellText(row["TipImg"]).empty())
-        add(f.rel, rowAt + "/TipImg", "answer page " + std::to_string(pages) + " of level " + level.id + " has no picture",
+        add(f.rel, rowAt + "/TipImg", page + " of level " + level.id + " has no picture",
             "set TipImg to the page's picture under Resources/ (otlevel answers draws it from the walkthrough)");
+      checkLanguages(f, row, rowAt, page, level);
     });
-    checkTexts("AnswerCfg", answerId, level, "answer page");
     if (pages != 0 && (pages < 2 || pages > 4))
       add(levelTable_->rel, at(level) + "/AnswerID", "level " + level.id + " has " + std::to_string(pages) + " answer page" + (pages == 1 ? "" : "s"),
           "give it 2 to 4 pages: rows of Configs/AnswerCfg.json with LevelID " + answerId + ", one step of the solution each");

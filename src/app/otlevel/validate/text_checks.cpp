@@ -11,11 +11,10 @@ void findTexts(const Json& j, const ContentFile& file, const std::string& path, 
   if (depth > 256) return;
   if (j.is_object()) {
     if (j.contains("type") && j["type"] == "BNLangText") {
-      const Json none;
-      const Json& texts = j.contains("LangTxt") ? j["LangTxt"] : none;
-      std::vector<std::string> missing = missingLanguages(texts);
+      std::vector<std::string> missing = missingLanguages(j);
       if (!missing.empty()) {
-        std::string shown = texts.is_object() && texts.contains("en") ? " " + cellText(texts["en"]) : "";
+        const bool named = j.contains("LangTxt") && j["LangTxt"].is_object() && j["LangTxt"].contains("en");
+        std::string shown = named ? " " + cellText(j["LangTxt"]["en"]) : "";
         out.push_back({file.rel, pointerJoin(path, "LangTxt"), "the text" + shown + " has no " + listOf(missing) + " version",
                        kWriteEveryLanguage});
       }
